@@ -1,0 +1,87 @@
+// The program end to end, as a child process.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/process.h"
+
+namespace {
+
+const std::string kProgram = WRENFOLD_PROGRAM;
+
+const char* const kReport =
+    "=== Wrenfold: String/Pointer Iteration Tests ===\n"
+    "\n"
+    "--- Test 1: string pointer iteration ---\n"
+    "PASS: ptr iter (count=5)\n"
+    "--- Test 2: string ASCII sum ---\n"
+    "PASS: ASCII sum (total=198)\n"
+    "--- Test 3: manual strcpy via pointers ---\n"
+    "PASS: manual strcpy (T=84 e=101 s=115 t=116)\n"
+    "--- Test 4: pointer offset and compare ---\n"
+    "PASS: ptr offset (total=100)\n"
+    "--- Test 5: manual strlen ---\n"
+    "PASS: manual strlen (len=12)\n"
+    "--- Test 6: reverse string via pointer ---\n"
+    "PASS: reverse string (d=100 c=99 b=98 a=97)\n"
+    "--- Test 7: double pointer ---\n"
+    "PASS: double pointer (val=42)\n"
+    "--- Test 8: pointer arithmetic ---\n"
+    "PASS: ptr arithmetic (arr[3]=16)\n"
+    "--- Test 9: manual strcmp via pointers ---\n"
+    "PASS: manual strcmp (equal=1)\n"
+    "--- Test 10: struct pointer access ---\n"
+    "PASS: struct ptr (x=100 y=200)\n"
+    "\n"
+    "--- Summary ---\n"
+    "PASS: 10, FAIL: 0\n";
+
+struct ArgsCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+TEST(Program, PrintsTheFixedReportWhateverTheArguments) {
+  std::vector<std::string> many;
+  for (int i = 0; i < 500; ++i) many.push_back("arg" + std::to_string(i));
+  const ArgsCase cases[] = {
+      {"none", {}},
+      {"many", many},
+      {"formats", {"%s", "%n%n%n", "%d"}},
+      {"empty", {"", "", ""}},
+      {"not UTF-8", {"\xff\xfe", "\x80", "\xc3\x28"}},
+      {"long", {std::string(100000, 'x')}},
+  };
+  for (const ArgsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const support::Outcome o = support::run(kProgram, c.args);
+    EXPECT_EQ(o.out, kReport);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.exit_status, 0);
+  }
+}
+
+TEST(Program, FailedWritesLeaveTheExitStatusAlone) {
+  for (support::Stdout mode : {support::Stdout::dev_full, support::Stdout::closed}) {
+    const support::Outcome o = support::run(kProgram, {}, mode);
+    EXPECT_EQ(o.exit_status, 0);
+    EXPECT_EQ(o.err, "");
+  }
+}
+
+#ifndef WRENFOLD_SANITIZE
+TEST(Program, NeedsNoCxxRuntimeLibrary) {
+  std::FILE* ldd = popen(("ldd '" + kProgram + "'").c_str(), "r");
+  ASSERT_NE(ldd, nullptr);
+  std::string deps;
+  for (int c; (c = std::fgetc(ldd)) != EOF;) deps.push_back(static_cast<char>(c));
+  ASSERT_EQ(pclose(ldd), 0);
+  EXPECT_NE(deps.find("libc.so"), std::string::npos) << deps;
+  EXPECT_EQ(deps.find("libstdc++"), std::string::npos) << deps;
+  EXPECT_EQ(deps.find("libc++"), std::string::npos) << deps;
+}
+#endif
+
+}  // namespace
