@@ -1,0 +1,50 @@
+// Block fills and moves, each a single x86-64 repeated string instruction.
+#include "strlib/strlib.h"
+
+#if !defined(__x86_64__)
+#error "strlib's block routines are written for x86-64"
+#endif
+
+namespace {
+
+// Ascending byte move; the ABI guarantees the direction flag is clear on entry.
+inline void move_up(void* dst, const void* src, std::size_t n) {
+  asm volatile("rep movsb" : "+D"(dst), "+S"(src), "+c"(n) : : "memory");
+}
+
+}  // namespace
+
+extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
+  void* d = dst;
+  asm volatile("rep stosb" : "+D"(d), "+c"(n) : "a"(value) : "memory");
+  return dst;
+}
+
+extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept {
+  move_up(dst, src, n);
+  return dst;
+}
+
+namespace strlib {
+
+std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
+  std::uint32_t* d = dst;
+  asm volatile("rep stosl" : "+D"(d), "+c"(n) : "a"(value) : "memory");
+  return dst;
+}
+
+void* memmove(void* dst, const void* src, std::size_t n) {
+  if (n == 0) return dst;
+  if (reinterpret_cast<std::uintptr_t>(dst) < reinterpret_cast<std::uintptr_t>(src)) {
+    move_up(dst, src, n);
+    return dst;
+  }
+  auto* d = static_cast<unsigned char*>(dst) + n - 1;
+  auto* s = static_cast<const unsigned char*>(src) + n - 1;
+  // Descending move from the last byte down; the ABI requires the direction
+  // flag clear again before returning.
+  asm volatile("std\n\trep movsb\n\tcld" : "+D"(d), "+S"(s), "+c"(n) : : "memory");
+  return dst;
+}
+
+}  // namespace strlib

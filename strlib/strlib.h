@@ -1,0 +1,43 @@
+// Byte-string and memory-block routines working in place on caller memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Published under the plain C names, so that every caller in a program that
+// links strlib (compiler-emitted calls and the runtimes included) reaches
+// these. The declarations match the C library's, so <cstring> can be
+// included before or after this header.
+extern "C" {
+std::size_t strlen(const char* s) noexcept;
+void* memset(void* dst, int value, std::size_t n) noexcept;
+void* memcpy(void* dst, const void* src, std::size_t n) noexcept;
+}
+
+namespace strlib {
+
+// Null if either argument is null.
+char* strcpy(char* dst, const char* src);
+// Writes exactly n bytes, padding with 0 bytes; no terminator when src has n
+// or more bytes. A null argument or n == 0 returns dst and writes nothing.
+char* strncpy(char* dst, const char* src, std::size_t n);
+
+// The comparisons read bytes as signed and return their difference, -255 to 255.
+std::int32_t strcmp(const char* l, const char* r);
+// -1 when the strings are equal, 0 otherwise.
+std::int32_t samestr(const char* l, const char* r);
+// Reads no byte at or past index n.
+std::int32_t strncmp(const char* l, const char* r, std::size_t n);
+std::int32_t memcmp(const void* l, const void* r, std::size_t n);
+
+// The terminator is found only when c is exactly 0 (256 finds nothing).
+const char* strchr(const char* s, std::int32_t c);
+const char* strrchr(const char* s, std::int32_t c);
+// Length of the leading run of s's bytes equal to the first byte of ref.
+std::int32_t strspn(const char* s, const char* ref);
+
+// Stores the whole 32-bit value into n consecutive words.
+std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n);
+void* memmove(void* dst, const void* src, std::size_t n);
+
+}  // namespace strlib

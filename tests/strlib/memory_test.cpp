@@ -1,0 +1,146 @@
+#include "strlib/strlib.h"
+
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// A buffer with a distinct byte everywhere, so a stray or missing write shows.
+Bytes patterned(std::size_t n, unsigned seed = 1) {
+  Bytes b(n);
+  for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(i * 37 + seed);
+  return b;
+}
+
+// Offsets 0 to 15 against lengths 0 to kMaxLen, with 16 bytes of margin on
+// either side: the whole buffer must equal the reference afterwards.
+constexpr std::size_t kMaxLen = 300;
+constexpr std::size_t kMargin = 16;
+
+struct FillCase {
+  int value;
+  unsigned char byte;
+};
+
+TEST(Memset, FillsExactlyTheBlockWithTheLowByte) {
+  const FillCase cases[] = {{0x141, 0x41}, {-1, 0xff}, {0, 0}, {0x7f, 0x7f}, {0x80, 0x80}, {0x12345600, 0}};
+  for (const FillCase& c : cases) {
+    for (std::size_t off = 0; off < 16; ++off) {
+      for (std::size_t n = 0; n <= kMaxLen; ++n) {
+        Bytes actual = patterned(kMargin + off + n + kMargin);
+        Bytes expected = actual;
+        for (std::size_t i = 0; i < n; ++i) expected[kMargin + off + i] = c.byte;
+        unsigned char* dst = actual.data() + kMargin + off;
+        ASSERT_EQ(memset(dst, c.value, n), dst);
+        ASSERT_EQ(actual, expected) << "value " << c.value << " offset " << off << " length " << n;
+      }
+    }
+  }
+}
+
+TEST(Memset32, StoresAllFourBytesOfTheValue) {
+  std::uint32_t words[5] = {7, 7, 7, 7, 7};
+  EXPECT_EQ(strlib::memset32(words + 1, 0x11223344, 3), words + 1);
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(words);
+  const unsigned char expected[20] = {7, 0, 0, 0, 0x44, 0x33, 0x22, 0x11, 0x44, 0x33,
+                                      0x22, 0x11, 0x44, 0x33, 0x22, 0x11, 7, 0, 0, 0};
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(bytes[i], expected[i]) << i;
+}
+
+TEST(Memset32, FillsExactlyCountWords) {
+  for (std::int32_t value : {-1, 0, 0x41, INT32_MIN}) {
+    for (std::size_t off = 0; off < 4; ++off) {
+      for (std::size_t n = 0; n <= 100; ++n) {
+        std::vector<std::uint32_t> actual(4 + off + n + 4);
+        std::iota(actual.begin(), actual.end(), 0xabc00u);
+        std::vector<std::uint32_t> expected = actual;
+        for (std::size_t i = 0; i < n; ++i) expected[4 + off + i] = static_cast<std::uint32_t>(value);
+        std::uint32_t* dst = actual.data() + 4 + off;
+        ASSERT_EQ(strlib::memset32(dst, value, n), dst);
+        ASSERT_EQ(actual, expected) << "value " << value << " offset " << off << " count " << n;
+      }
+    }
+  }
+}
+
+TEST(Memcpy, CopiesExactlyTheBlock) {
+  const Bytes source = patterned(16 + kMaxLen, 101);
+  for (std::size_t src_off = 0; src_off < 16; ++src_off) {
+    for (std::size_t dst_off = 0; dst_off < 16; ++dst_off) {
+      for (std::size_t n = 0; n <= kMaxLen; ++n) {
+        Bytes actual = patterned(kMargin + dst_off + n + kMargin);
+        Bytes expected = actual;
+        for (std::size_t i = 0; i < n; ++i) expected[kMargin + dst_off + i] = source[src_off + i];
+        unsigned char* dst = actual.data() + kMargin + dst_off;
+        ASSERT_EQ(memcpy(dst, source.data() + src_off, n), dst);
+        ASSERT_EQ(actual, expected) << "source offset " << src_off << " destination offset " << dst_off
+                                    << " length " << n;
+      }
+    }
+  }
+}
+
+TEST(Memmove, EveryOverlapEndsWithTheSourceAsItWas) {
+  constexpr std::size_t kSpan = 48;
+  for (std::size_t src = 0; src <= kSpan; ++src) {
+    for (std::size_t dst = 0; dst <= kSpan; ++dst) {
+      for (std::size_t n = 0; n <= kSpan; ++n) {
+        Bytes actual = patterned(kMargin + 2 * kSpan + kMargin);
+        Bytes expected = actual;
+        const Bytes before(actual.begin() + kMargin + src, actual.begin() + kMargin + src + n);
+        for (std::size_t i = 0; i < n; ++i) expected[kMargin + dst + i] = before[i];
+        unsigned char* d = actual.data() + kMargin + dst;
+        ASSERT_EQ(strlib::memmove(d, actual.data() + kMargin + src, n), d);
+        ASSERT_EQ(actual, expected) << "source " << src << " destination " << dst << " length " << n;
+      }
+    }
+  }
+}
+
+TEST(Memmove, OverlappingExamples) {
+  struct Case {
+    std::size_t from, to, n;
+    const char* result;
+  };
+  const Case cases[] = {{0, 2, 6, "ababcdef"}, {2, 0, 6, "cdefghgh"}, {3, 3, 5, "abcdefgh"}, {0, 1, 0, "abcdefgh"}};
+  for (const Case& c : cases) {
+    char buf[9] = "abcdefgh";
+    EXPECT_EQ(strlib::memmove(buf + c.to, buf + c.from, c.n), buf + c.to);
+    EXPECT_STREQ(buf, c.result);
+  }
+}
+
+bool direction_flag_set() {
+  std::uint64_t flags = 0;
+  asm volatile("pushfq\n\tpopq %0" : "=r"(flags));
+  return (flags >> 10) & 1;
+}
+
+TEST(Memmove, DescendingMoveClearsTheDirectionFlag) {
+  char buf[16] = "0123456789";
+  strlib::memmove(buf + 1, buf, 8);
+  EXPECT_FALSE(direction_flag_set());
+  EXPECT_STREQ(buf, "0012345679");
+}
+
+// Through pointers the compiler cannot see through, since the C library's
+// declarations promise non-null arguments.
+void* (*volatile g_memset)(void*, int, std::size_t) = memset;
+void* (*volatile g_memcpy)(void*, const void*, std::size_t) = memcpy;
+void* (*volatile g_memmove)(void*, const void*, std::size_t) = strlib::memmove;
+std::uint32_t* (*volatile g_memset32)(std::uint32_t*, std::int32_t, std::size_t) = strlib::memset32;
+
+TEST(BlockRoutines, LengthZeroTouchesNothingNotEvenNull) {
+  EXPECT_EQ(g_memset(nullptr, 'x', 0), nullptr);
+  EXPECT_EQ(g_memcpy(nullptr, nullptr, 0), nullptr);
+  EXPECT_EQ(g_memmove(nullptr, nullptr, 0), nullptr);
+  EXPECT_EQ(g_memset32(nullptr, 1, 0), nullptr);
+}
+
+}  // namespace

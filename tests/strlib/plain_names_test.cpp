@@ -1,0 +1,91 @@
+// strlen, memset and memcpy of the whole program, loaded libraries included, are strlib's.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "strlib/strlib.h"
+
+namespace {
+
+struct Plain {
+  const char* name;
+  const void* ours;
+};
+
+const Plain kPlain[] = {
+    {"strlen", reinterpret_cast<const void*>(&strlen)},
+    {"memset", reinterpret_cast<const void*>(&memset)},
+    {"memcpy", reinterpret_cast<const void*>(&memcpy)},
+};
+
+std::string object_of(const void* address) {
+  Dl_info info{};
+  return dladdr(address, &info) ? info.dli_fname : "";
+}
+
+TEST(PlainNames, ResolveToThisProgram) {
+  const std::string program = object_of(reinterpret_cast<const void*>(&strlib::memmove));
+  ASSERT_FALSE(program.empty());
+  for (const Plain& p : kPlain) {
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(object_of(p.ours), program);
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, p.name), p.ours);
+    EXPECT_NE(dlsym(RTLD_NEXT, p.name), p.ours) << "the C library's routine is still reachable";
+  }
+}
+
+TEST(PlainNames, LoadedLibrariesBindToThisProgram) {
+  void* probe = dlopen(WRENFOLD_PROBE, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(probe, nullptr) << dlerror();
+  auto* addresses = reinterpret_cast<void (*)(const void**)>(dlsym(probe, "probe_addresses"));
+  ASSERT_NE(addresses, nullptr);
+  const void* seen[3] = {};
+  addresses(seen);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(seen[i], kPlain[i].ours) << kPlain[i].name;
+  dlclose(probe);
+}
+
+std::string command_output(const std::string& command) {
+  std::FILE* pipe = popen(command.c_str(), "r");
+  std::string text;
+  if (!pipe) return text;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) text.push_back(static_cast<char>(c));
+  pclose(pipe);
+  return text;
+}
+
+TEST(PlainNames, TheProgramDefinesAndExportsThem) {
+  const std::string program = WRENFOLD_PROGRAM;
+  const std::string symbols = command_output("nm --defined-only '" + program + "'");
+  const std::string dynamic = command_output("nm -D --defined-only '" + program + "'");
+  for (const Plain& p : kPlain) {
+    EXPECT_NE(symbols.find(std::string(" T ") + p.name + "\n"), std::string::npos) << p.name;
+    EXPECT_NE(dynamic.find(std::string(" T ") + p.name + "\n"), std::string::npos) << p.name;
+  }
+}
+
+// A byte loop turned into a call to the routine itself would recurse until
+// the stack ran out; large blocks also exercise the repeated instructions.
+TEST(PlainNames, LargeInputs) {
+  std::vector<char> text(16u << 20, 'a');
+  text.back() = 0;
+  EXPECT_EQ(strlen(text.data()), text.size() - 1);
+
+  std::vector<unsigned char> block(64u << 20);
+  memset(block.data(), 0x5c, block.size());
+  EXPECT_EQ(block.front(), 0x5c);
+  EXPECT_EQ(block[block.size() / 2 + 3], 0x5c);
+  EXPECT_EQ(block.back(), 0x5c);
+
+  std::vector<unsigned char> copy(block.size(), 0);
+  block[12345] = 1;
+  block.back() = 2;
+  memcpy(copy.data(), block.data(), block.size());
+  EXPECT_EQ(strlib::memcmp(copy.data(), block.data(), block.size()), 0);
+}
+
+}  // namespace

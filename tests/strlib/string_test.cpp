@@ -1,0 +1,262 @@
+#include "strlib/strlib.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/guard_page.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr unsigned char kCanary = 0xA5;
+constexpr std::size_t kPad = 16;
+
+// A destination of n bytes between canaries; the copy routines must leave
+// every byte but the ones they are meant to write as it was.
+struct Destination {
+  explicit Destination(std::size_t n) : bytes(kPad + n + kPad, kCanary) {}
+  char* data() { return reinterpret_cast<char*>(bytes.data()) + kPad; }
+  std::vector<unsigned char> expect(const std::string& written) const {
+    std::vector<unsigned char> e = bytes;
+    for (std::size_t i = 0; i < written.size(); ++i) e[kPad + i] = static_cast<unsigned char>(written[i]);
+    return e;
+  }
+  std::vector<unsigned char> bytes;
+};
+
+TEST(Strcpy, CopiesTheStringAndOneTerminator) {
+  const std::string sources[] = {"", "a", "Test", "\x80\xff mixed", std::string(300, 'x')};
+  for (const std::string& src : sources) {
+    SCOPED_TRACE(src.size());
+    Destination dst(src.size() + 8);
+    EXPECT_EQ(strlib::strcpy(dst.data(), src.c_str()), dst.data());
+    EXPECT_EQ(dst.bytes, dst.expect(src + '\0'));
+  }
+}
+
+TEST(Strcpy, NullArgumentGivesNullAndWritesNothing) {
+  Destination dst(8);
+  const auto before = dst.bytes;
+  EXPECT_EQ(strlib::strcpy(dst.data(), nullptr), nullptr);
+  EXPECT_EQ(dst.bytes, before);
+  EXPECT_EQ(strlib::strcpy(nullptr, "abc"), nullptr);
+  EXPECT_EQ(strlib::strcpy(nullptr, nullptr), nullptr);
+}
+
+struct StrncpyCase {
+  const char* src;
+  std::size_t n;
+  std::string written;
+};
+
+TEST(Strncpy, WritesExactlyLimitBytes) {
+  const StrncpyCase cases[] = {
+      {"ab", 5, "ab\0\0\0"s},  {"abcdef", 3, "abc"}, {"abc", 3, "abc"},      {"abc", 4, "abc\0"s},
+      {"", 3, "\0\0\0"s},      {"abc", 1, "a"},      {"abc", 0, ""},         {"", 0, ""},
+      {"a\0b", 3, "a\0\0"s},
+  };
+  for (const StrncpyCase& c : cases) {
+    SCOPED_TRACE(std::string(c.src) + " limit " + std::to_string(c.n));
+    Destination dst(c.n + 8);
+    EXPECT_EQ(strlib::strncpy(dst.data(), c.src, c.n), dst.data());
+    EXPECT_EQ(dst.bytes, dst.expect(c.written));
+  }
+}
+
+TEST(Strncpy, NullArgumentsGiveBackTheDestinationAndWriteNothing) {
+  Destination dst(8);
+  const auto before = dst.bytes;
+  EXPECT_EQ(strlib::strncpy(dst.data(), nullptr, 5), dst.data());
+  EXPECT_EQ(dst.bytes, before);
+  EXPECT_EQ(strlib::strncpy(nullptr, "abc", 5), nullptr);
+  EXPECT_EQ(strlib::strncpy(nullptr, nullptr, 0), nullptr);
+}
+
+TEST(Strlen, CountsBytesBeforeTheTerminator) {
+  const std::string texts[] = {"", "H", "Hello World!", "\x80\xff\x01", std::string(4097, 'z')};
+  for (const std::string& t : texts) EXPECT_EQ(strlen(t.c_str()), t.size());
+  EXPECT_EQ(strlen("ab\0cd"), 2u);
+}
+
+struct CompareCase {
+  std::string l;
+  std::string r;
+  std::int32_t expected;
+};
+
+// Examples for strcmp; the same differences hold for strncmp with a limit
+// past both strings, and for memcmp over the bytes up to the first difference.
+const CompareCase kCompare[] = {
+    {"abc", "abc", 0},       {"abc", "abd", -1},     {"abd", "abc", 1},     {"a", "", 97},
+    {"", "a", -97},          {"", "", 0},            {"abc", "ab", 99},     {"ab", "abc", -99},
+    {"\x01", "\x90", 113},   {"a", "\x90", 209},     {"\x90", "a", -209},   {"\xff", "\x01", -2},
+    {"\x01", "\xff", 2},     {"\x80", "\x7f", -255}, {"\x7f", "\x80", 255}, {"\x80", "", -128},
+    {"x\xff", "x\xfe", 1},
+};
+
+TEST(Strcmp, SignedByteDifferenceAtFirstMismatch) {
+  for (const CompareCase& c : kCompare) {
+    SCOPED_TRACE(c.l + " vs " + c.r);
+    EXPECT_EQ(strlib::strcmp(c.l.c_str(), c.r.c_str()), c.expected);
+    EXPECT_EQ(strlib::samestr(c.l.c_str(), c.r.c_str()), c.expected == 0 ? -1 : 0);
+    EXPECT_EQ(strlib::strncmp(c.l.c_str(), c.r.c_str(), 1000), c.expected);
+  }
+}
+
+TEST(Strcmp, StopsAtTheTerminatorOfEqualPrefixes) {
+  EXPECT_EQ(strlib::strcmp("ab\0x", "ab\0y"), 0);
+  EXPECT_EQ(strlib::samestr("ab\0x", "ab\0y"), -1);
+}
+
+struct BoundedCase {
+  const char* l;
+  const char* r;
+  std::size_t n;
+  std::int32_t expected;
+};
+
+TEST(Strncmp, ComparesAtMostLimitBytes) {
+  const BoundedCase cases[] = {
+      {"abcX", "abcY", 3, 0}, {"abcX", "abcY", 4, -1}, {"ab", "abc", 5, -99}, {"ab", "ab", 5, 0},
+      {"ab", "ab", 2, 0},     {"a", "b", 0, 0},        {"a", "\x90", 1, 209}, {"abc", "abd", 2, 0},
+      {"", "", 1, 0},         {"", "x", 1, -120},
+  };
+  for (const BoundedCase& c : cases) {
+    SCOPED_TRACE(std::string(c.l) + " vs " + c.r + " limit " + std::to_string(c.n));
+    EXPECT_EQ(strlib::strncmp(c.l, c.r, c.n), c.expected);
+  }
+}
+
+TEST(Memcmp, SignedDifferenceOverExactlyLengthBytes) {
+  const BoundedCase cases[] = {
+      {"\xff", "\x01", 1, -2},    {"\x01", "\xff", 1, 2}, {"\x80", "\x7f", 1, -255}, {"\x7f", "\x80", 1, 255},
+      {"abc", "abc", 3, 0},       {"abx", "aby", 2, 0},   {"abx", "aby", 3, -1},     {"x", "y", 0, 0},
+      {"a\0b", "a\0c", 3, -1},
+  };
+  for (const BoundedCase& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(strlib::memcmp(c.l, c.r, c.n), c.expected);
+  }
+}
+
+// A sort needs a total order: the three comparisons must agree on every
+// pair of bytes, be antisymmetric, and be transitive over every triple.
+TEST(Compare, OrderOfBytesIsTotal) {
+  constexpr int kBytes = 256;
+  std::vector<int> sign(kBytes * kBytes);
+  auto at = [&](int a, int b) -> int& { return sign[a * kBytes + b]; };
+  for (int a = 1; a < kBytes; ++a) {
+    for (int b = 1; b < kBytes; ++b) {
+      const char l[2] = {static_cast<char>(a), 0};
+      const char r[2] = {static_cast<char>(b), 0};
+      const std::int32_t d = strlib::strcmp(l, r);
+      ASSERT_EQ(strlib::strncmp(l, r, 1), d) << a << " " << b;
+      ASSERT_EQ(strlib::memcmp(l, r, 1), d) << a << " " << b;
+      ASSERT_EQ(d == 0, a == b);
+      at(a, b) = (d > 0) - (d < 0);
+    }
+  }
+  for (int a = 1; a < kBytes; ++a) {
+    for (int b = 1; b < kBytes; ++b) {
+      ASSERT_EQ(at(a, b), -at(b, a)) << a << " " << b;
+      if (at(a, b) >= 0) continue;
+      for (int c = 1; c < kBytes; ++c) {
+        if (at(b, c) < 0) {
+          ASSERT_LT(at(a, c), 0) << a << " " << b << " " << c;
+        }
+      }
+    }
+  }
+}
+
+struct SearchCase {
+  const char* s;
+  std::int32_t c;
+  std::ptrdiff_t index;  // -1 for null
+};
+
+std::ptrdiff_t index_of(const char* s, const char* found) { return found ? found - s : -1; }
+
+TEST(Strchr, FirstMatchOfTheLowByte) {
+  const SearchCase cases[] = {
+      {"hello", 'l', 2},       {"hello", 0, 5},        {"hello", 'z', -1}, {"hello", 'l' + 256, 2},
+      {"hello", 256, -1},      {"hello", 'h', 0},      {"hello", 'o', 4},  {"", 0, 0},
+      {"", 'a', -1},           {"ab\xff", -1, 2},      {"ab\xff", 0xff, 2}, {"hello", 'h' - 512, 0},
+  };
+  for (const SearchCase& c : cases) {
+    SCOPED_TRACE(std::string(c.s) + " " + std::to_string(c.c));
+    EXPECT_EQ(index_of(c.s, strlib::strchr(c.s, c.c)), c.index);
+  }
+}
+
+TEST(Strrchr, LastMatchOfTheLowByte) {
+  const SearchCase cases[] = {
+      {"hello", 'l', 3},  {"hello", 0, 5},  {"hello", 'z', -1},    {"hello", 'l' + 256, 3},
+      {"hello", 256, -1}, {"hello", 'h', 0}, {"hello", 'o', 4},    {"", 0, 0},
+      {"", 'a', -1},      {"a\xff" "a\xff", -1, 3},
+  };
+  for (const SearchCase& c : cases) {
+    SCOPED_TRACE(std::string(c.s) + " " + std::to_string(c.c));
+    EXPECT_EQ(index_of(c.s, strlib::strrchr(c.s, c.c)), c.index);
+  }
+}
+
+struct SpanCase {
+  const char* s;
+  const char* ref;
+  std::int32_t expected;
+};
+
+TEST(Strspn, SpansOnlyTheFirstReferenceByte) {
+  const SpanCase cases[] = {
+      {"aaab", "a", 3}, {"aaab", "ab", 3}, {"baaa", "a", 0}, {"", "", 0},   {"abc", "", 0},
+      {"aaa", "a", 3},  {"aaa", "b", 0},   {"", "a", 0},     {"bab", "ab", 0},
+  };
+  for (const SpanCase& c : cases) {
+    SCOPED_TRACE(std::string(c.s) + " / " + c.ref);
+    EXPECT_EQ(strlib::strspn(c.s, c.ref), c.expected);
+  }
+}
+
+// Every input ends at the last readable byte: a read past a terminator, past
+// memcmp's length or past strncmp's limit faults.
+TEST(StringGuard, NoRoutineReadsPastItsInput) {
+  support::GuardPage left;
+  support::GuardPage right;
+  const std::string texts[] = {"", "a", "hello", "aaaa", std::string(100, 'q')};
+  for (const std::string& t : texts) {
+    SCOPED_TRACE(t);
+    const char* s = left.place_string(t);
+    const char* same = right.place_string(t);
+    EXPECT_EQ(strlen(s), t.size());
+    EXPECT_EQ(strlib::strcmp(s, same), 0);
+    EXPECT_EQ(strlib::samestr(s, same), -1);
+    EXPECT_EQ(strlib::strncmp(s, same, t.size() + 100), 0);
+    EXPECT_EQ(strlib::strchr(s, 'z'), nullptr);
+    EXPECT_EQ(strlib::strchr(s, 256), nullptr);
+    EXPECT_EQ(strlib::strrchr(s, 'z'), nullptr);
+    std::size_t run = 0;
+    while (run < t.size() && t[run] == t[0]) ++run;
+    EXPECT_EQ(strlib::strspn(s, same), static_cast<std::int32_t>(run));
+    char dst[128];
+    EXPECT_EQ(strlib::strcpy(dst, s), dst);
+    EXPECT_EQ(strlib::strncpy(dst, s, sizeof dst), dst);
+    EXPECT_EQ(std::string_view(dst), t);
+
+    // Blocks without a terminator: memcmp and strncmp stay within n bytes.
+    const char* block = left.place(t.data(), t.size());
+    const char* other = right.place(t.data(), t.size());
+    EXPECT_EQ(strlib::memcmp(block, other, t.size()), 0);
+    EXPECT_EQ(strlib::strncmp(block, other, t.size()), 0);
+  }
+  // With a limit of 0 strncmp reads nothing at all.
+  EXPECT_EQ(strlib::strncmp(left.end(), right.end(), 0), 0);
+  EXPECT_EQ(strlib::memcmp(left.end(), right.end(), 0), 0);
+}
+
+}  // namespace

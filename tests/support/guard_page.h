@@ -1,0 +1,52 @@
+// Places bytes so that the last one is the last readable byte before an
+// inaccessible page: any read past the end faults at once.
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <string_view>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace support {
+
+class GuardPage {
+ public:
+  explicit GuardPage(std::size_t capacity = 1 << 16) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    size_ = (capacity + page - 1) / page * page + page;
+    void* map = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (map == MAP_FAILED) std::abort();
+    base_ = static_cast<char*>(map);
+    end_ = base_ + size_ - page;
+    if (mprotect(end_, page, PROT_NONE) != 0) std::abort();
+  }
+  GuardPage(const GuardPage&) = delete;
+  GuardPage& operator=(const GuardPage&) = delete;
+  ~GuardPage() { munmap(base_, size_); }
+
+  // Copies n bytes to the end of the readable area; returns where they start.
+  char* place(const void* bytes, std::size_t n) {
+    char* at = end_ - n;
+    const auto* from = static_cast<const char*>(bytes);
+    for (std::size_t i = 0; i < n; ++i) at[i] = from[i];
+    return at;
+  }
+  // Places the text and its terminator.
+  char* place_string(std::string_view text) {
+    char* at = end_ - text.size() - 1;
+    for (std::size_t i = 0; i < text.size(); ++i) at[i] = text[i];
+    at[text.size()] = 0;
+    return at;
+  }
+  // The first byte that cannot be read.
+  char* end() const { return end_; }
+
+ private:
+  char* base_ = nullptr;
+  char* end_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+}  // namespace support
