@@ -1,0 +1,26 @@
+// Shared pieces of the benchmarks: the sizes, and the C library's routines
+// that strlib's plain names hide.
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+
+#include <dlfcn.h>
+
+namespace bench {
+
+// 8 B to 16 MiB, by factors of 8 and 16.
+inline constexpr std::size_t kSizes[] = {8, 64, 512, 4 << 10, 64 << 10, 1 << 20, 16 << 20};
+
+template <typename F>
+F* next_definition(const char* name) {
+  void* found = dlsym(RTLD_NEXT, name);
+  if (!found) std::abort();
+  return reinterpret_cast<F*>(found);
+}
+
+using MemcpyFn = void*(void*, const void*, std::size_t);
+using MemsetFn = void*(void*, int, std::size_t);
+using StrlenFn = std::size_t(const char*);
+
+}  // namespace bench
