@@ -1,4 +1,5 @@
-// Byte-string and memory-block routines working in place on caller memory.
+// Byte-string and memory-block routines, number parsing and in-place
+// splitting, all working on caller memory.
 #pragma once
 
 #include <cstddef>
@@ -39,5 +40,22 @@ std::int32_t strspn(const char* s, const char* ref);
 // Stores the whole 32-bit value into n consecutive words.
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n);
 void* memmove(void* dst, const void* src, std::size_t n);
+
+// Decimal text to numbers: leading space, tab, line feed and carriage return
+// are skipped, one sign byte is taken, and the digits read up to the first
+// byte that is not one. No digits give 0; a null text gives 0. The integers
+// wrap modulo their width instead of saturating.
+std::int32_t atoi(const char* s);
+std::int64_t atoll(const char* s);
+// (fraction / 10^digits + whole) * sign, then one multiplication or division
+// by 10.0 per unit of exponent, each step rounded on its own.
+double atof(const char* s);
+
+// Cuts text at the first byte of delimiters, overwriting the delimiter that
+// ends each token with 0; runs of delimiters make no empty tokens. Stores a
+// pointer to each token and a null after the last; returns the count. The
+// array needs room for (strlen(text) + 1) / 2 + 1 entries. Null arguments
+// give 0 and write nothing.
+std::int32_t split(char* text, const char* delimiters, char** tokens);
 
 }  // namespace strlib

@@ -1,0 +1,94 @@
+// Decimal text to numbers: one front end, wrapping integers, atof by repeated IEEE steps.
+#include <limits>
+#include <type_traits>
+
+#include "strlib/strlib.h"
+
+namespace {
+
+// Only these four bytes count as white space.
+constexpr bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Bytes 0x80 to 0xFF, negative when read as signed, are never digits.
+constexpr bool is_digit(char c) { return static_cast<signed char>(c) >= '0' && static_cast<signed char>(c) < ':'; }
+
+constexpr int digit(char c) { return c - '0'; }
+
+// Where the digits start and whether a minus sign came before them. A null
+// text reads as an empty one.
+struct Front {
+  const char* p;
+  bool negative;
+};
+
+Front front(const char* s) {
+  if (!s) s = "";
+  while (is_space(*s)) ++s;
+  const bool negative = *s == '-';
+  if (negative || *s == '+') ++s;
+  return {s, negative};
+}
+
+// Accumulates the digits at p in U, wrapping modulo its width; leaves p on the
+// first byte that is not a digit.
+template <typename U>
+U accumulate(const char*& p) {
+  U value = 0;
+  for (; is_digit(*p); ++p) value = value * U{10} + static_cast<U>(digit(*p));
+  return value;
+}
+
+template <typename S>
+S parse_integer(const char* s) {
+  using U = std::make_unsigned_t<S>;
+  Front f = front(s);
+  const U magnitude = accumulate<U>(f.p);
+  return static_cast<S>(f.negative ? U{0} - magnitude : magnitude);
+}
+
+constexpr double kMax = std::numeric_limits<double>::max();
+constexpr bool finite(double x) { return x >= -kMax && x <= kMax; }
+
+}  // namespace
+
+namespace strlib {
+
+std::int32_t atoi(const char* s) { return parse_integer<std::int32_t>(s); }
+
+std::int64_t atoll(const char* s) { return parse_integer<std::int64_t>(s); }
+
+double atof(const char* s) {
+  Front f = front(s);
+  const char* p = f.p;
+  double whole = 0.0;
+  for (; is_digit(*p); ++p) whole = whole * 10.0 + digit(*p);
+
+  double fraction = 0.0;
+  double scale = 1.0;
+  if (*p == '.') {
+    // Digits past the 308th would take the scale to infinity, and
+    // fraction / scale to NaN; they are read and dropped.
+    for (++p; is_digit(*p); ++p) {
+      if (!finite(scale * 10.0)) continue;
+      scale = scale * 10.0;
+      fraction = fraction * 10.0 + digit(*p);
+    }
+  }
+
+  std::int32_t exponent = 0;
+  if (*p == 'e' || *p == 'E') {
+    ++p;
+    const bool negative = *p == '-';
+    if (negative || *p == '+') ++p;
+    const std::uint32_t magnitude = accumulate<std::uint32_t>(p);
+    exponent = static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
+  }
+
+  double value = (fraction / scale + whole) * (f.negative ? -1.0 : 1.0);
+  // Zero and infinity no longer change: stop there rather than run on.
+  for (; exponent > 0 && value != 0.0 && finite(value); --exponent) value = value * 10.0;
+  for (; exponent < 0 && value != 0.0 && finite(value); ++exponent) value = value / 10.0;
+  return value;
+}
+
+}  // namespace strlib
