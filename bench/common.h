@@ -5,12 +5,18 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 namespace bench {
 
 // 8 B to 16 MiB, by factors of 8 and 16.
 inline constexpr std::size_t kSizes[] = {8, 64, 512, 4 << 10, 64 << 10, 1 << 20, 16 << 20};
+
+// Registers a benchmark at every size of kSizes.
+inline void sizes(benchmark::internal::Benchmark* b) {
+  for (std::size_t n : kSizes) b->Arg(static_cast<std::int64_t>(n));
+}
 
 template <typename F>
 F* next_definition(const char* name) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-using bench::kSizes;
-
 template <typename Fill>
 void fill_bench(benchmark::State& state, Fill fill) {
   const auto n = static_cast<std::size_t>(state.range(0));
@@ -88,19 +86,15 @@ void BM_memmove_down_libc(benchmark::State& s) { move_bench(s, ::memmove, false)
 void BM_memmove_up_ours(benchmark::State& s) { move_bench(s, strlib::memmove, true); }
 void BM_memmove_up_libc(benchmark::State& s) { move_bench(s, ::memmove, true); }
 
-void sizes(benchmark::internal::Benchmark* b) {
-  for (std::size_t n : kSizes) b->Arg(static_cast<std::int64_t>(n));
-}
-
-BENCHMARK(BM_memset_ours)->Apply(sizes);
-BENCHMARK(BM_memset_libc)->Apply(sizes);
-BENCHMARK(BM_memcpy_ours)->Apply(sizes);
-BENCHMARK(BM_memcpy_libc)->Apply(sizes);
-BENCHMARK(BM_memcpy_skew16_ours)->Apply(sizes);
-BENCHMARK(BM_memcpy_skew16_libc)->Apply(sizes);
-BENCHMARK(BM_memmove_down_ours)->Apply(sizes);
-BENCHMARK(BM_memmove_down_libc)->Apply(sizes);
-BENCHMARK(BM_memmove_up_ours)->Apply(sizes);
-BENCHMARK(BM_memmove_up_libc)->Apply(sizes);
+BENCHMARK(BM_memset_ours)->Apply(bench::sizes);
+BENCHMARK(BM_memset_libc)->Apply(bench::sizes);
+BENCHMARK(BM_memcpy_ours)->Apply(bench::sizes);
+BENCHMARK(BM_memcpy_libc)->Apply(bench::sizes);
+BENCHMARK(BM_memcpy_skew16_ours)->Apply(bench::sizes);
+BENCHMARK(BM_memcpy_skew16_libc)->Apply(bench::sizes);
+BENCHMARK(BM_memmove_down_ours)->Apply(bench::sizes);
+BENCHMARK(BM_memmove_down_libc)->Apply(bench::sizes);
+BENCHMARK(BM_memmove_up_ours)->Apply(bench::sizes);
+BENCHMARK(BM_memmove_up_libc)->Apply(bench::sizes);
 
 }  // namespace

@@ -67,21 +67,17 @@ void BM_strchr_ours(benchmark::State& s) { search_bench(s, strlib::strchr); }
 void BM_strchr_libc(benchmark::State& s) { search_bench(s, libc_strchr); }
 void BM_strchr_loop(benchmark::State& s) { search_bench(s, bench::loops::strchr); }
 
-void sizes(benchmark::internal::Benchmark* b) {
-  for (std::size_t n : bench::kSizes) b->Arg(static_cast<std::int64_t>(n));
-}
-
-BENCHMARK(BM_strlen_ours)->Apply(sizes);
-BENCHMARK(BM_strlen_libc)->Apply(sizes);
-BENCHMARK(BM_strlen_loop)->Apply(sizes);
-BENCHMARK(BM_strcmp_ours)->Apply(sizes);
-BENCHMARK(BM_strcmp_libc)->Apply(sizes);
-BENCHMARK(BM_strcmp_loop)->Apply(sizes);
-BENCHMARK(BM_memcmp_ours)->Apply(sizes);
-BENCHMARK(BM_memcmp_libc)->Apply(sizes);
-BENCHMARK(BM_memcmp_loop)->Apply(sizes);
-BENCHMARK(BM_strchr_ours)->Apply(sizes);
-BENCHMARK(BM_strchr_libc)->Apply(sizes);
-BENCHMARK(BM_strchr_loop)->Apply(sizes);
+BENCHMARK(BM_strlen_ours)->Apply(bench::sizes);
+BENCHMARK(BM_strlen_libc)->Apply(bench::sizes);
+BENCHMARK(BM_strlen_loop)->Apply(bench::sizes);
+BENCHMARK(BM_strcmp_ours)->Apply(bench::sizes);
+BENCHMARK(BM_strcmp_libc)->Apply(bench::sizes);
+BENCHMARK(BM_strcmp_loop)->Apply(bench::sizes);
+BENCHMARK(BM_memcmp_ours)->Apply(bench::sizes);
+BENCHMARK(BM_memcmp_libc)->Apply(bench::sizes);
+BENCHMARK(BM_memcmp_loop)->Apply(bench::sizes);
+BENCHMARK(BM_strchr_ours)->Apply(bench::sizes);
+BENCHMARK(BM_strchr_libc)->Apply(bench::sizes);
+BENCHMARK(BM_strchr_loop)->Apply(bench::sizes);
 
 }  // namespace

@@ -46,50 +46,47 @@ BENCHMARK_CAPTURE(BM_atof_exponent, huge, "1e2147483647");
 BENCHMARK_CAPTURE(BM_atof_exponent, tiny, "1e-2147483648");
 BENCHMARK_CAPTURE(BM_atof_exponent, e308, "1e308");
 
-// "word,word,…" of n bytes; each iteration splits a fresh copy.
+// "wwwwwww,wwwwwww,…" filling n bytes with the terminator.
 std::string fields(std::size_t n) {
   std::string s;
   while (s.size() + 1 < n) s += (s.size() % 8 == 7) ? ',' : 'w';
   return s;
 }
 
-void BM_split_ours(benchmark::State& state) {
+// Each iteration splits a fresh copy of the text.
+template <typename Split>
+void split_bench(benchmark::State& state, Split split) {
   const std::string source = fields(static_cast<std::size_t>(state.range(0)));
   std::string text = source;
   std::vector<char*> tokens(source.size() / 2 + 2);
   for (auto _ : state) {
     std::memcpy(text.data(), source.data(), source.size());
-    benchmark::DoNotOptimize(strlib::split(text.data(), ",", tokens.data()));
+    benchmark::DoNotOptimize(split(text.data(), tokens.data()));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (source.size() + 1)));
+}
+
+void BM_split_ours(benchmark::State& s) {
+  split_bench(s, [](char* text, char** tokens) { return strlib::split(text, ",", tokens); });
 }
 
 // strtok_r: the C library's nearest routine (it also treats runs as one).
-void BM_split_libc(benchmark::State& state) {
-  const std::string source = fields(static_cast<std::size_t>(state.range(0)));
-  std::string text = source;
-  std::vector<char*> tokens(source.size() / 2 + 2);
-  for (auto _ : state) {
-    std::memcpy(text.data(), source.data(), source.size());
+void BM_split_libc(benchmark::State& s) {
+  split_bench(s, [](char* text, char** tokens) {
     std::size_t count = 0;
     char* save = nullptr;
-    for (char* t = strtok_r(text.data(), ",", &save); t; t = strtok_r(nullptr, ",", &save)) tokens[count++] = t;
+    for (char* t = strtok_r(text, ",", &save); t; t = strtok_r(nullptr, ",", &save)) tokens[count++] = t;
     tokens[count] = nullptr;
-    benchmark::DoNotOptimize(count);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (source.size() + 1)));
+    return count;
+  });
 }
 
-void sizes(benchmark::internal::Benchmark* b) {
-  for (std::size_t n : bench::kSizes) b->Arg(static_cast<std::int64_t>(n));
-}
-
-BENCHMARK(BM_atoi_ours)->Apply(sizes);
-BENCHMARK(BM_atoi_libc)->Apply(sizes);
-BENCHMARK(BM_atoll_ours)->Apply(sizes);
-BENCHMARK(BM_atof_ours)->Apply(sizes);
-BENCHMARK(BM_atof_libc)->Apply(sizes);
-BENCHMARK(BM_split_ours)->Apply(sizes);
-BENCHMARK(BM_split_libc)->Apply(sizes);
+BENCHMARK(BM_atoi_ours)->Apply(bench::sizes);
+BENCHMARK(BM_atoi_libc)->Apply(bench::sizes);
+BENCHMARK(BM_atoll_ours)->Apply(bench::sizes);
+BENCHMARK(BM_atof_ours)->Apply(bench::sizes);
+BENCHMARK(BM_atof_libc)->Apply(bench::sizes);
+BENCHMARK(BM_split_ours)->Apply(bench::sizes);
+BENCHMARK(BM_split_libc)->Apply(bench::sizes);
 
 }  // namespace
