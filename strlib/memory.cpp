@@ -5,7 +5,32 @@
 #error "strlib's block routines are written for x86-64"
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define STRLIB_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STRLIB_ASAN 1
+#endif
+#endif
+
+#ifdef STRLIB_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
+
+// AddressSanitizer sees neither inside the inline assembly nor, since these
+// routines replace the plain names, through its own interceptors: each block
+// is checked here instead.
+#ifdef STRLIB_ASAN
+void check_block(const void* block, std::size_t n, bool write) {
+  if (void* bad = __asan_region_is_poisoned(const_cast<void*>(block), n))
+    __asan_report_error(__builtin_return_address(0), __builtin_frame_address(0), __builtin_frame_address(0), bad,
+                        write, n);
+}
+#else
+inline void check_block(const void*, std::size_t, bool) {}
+#endif
 
 // Ascending byte move; the ABI guarantees the direction flag is clear on entry.
 inline void move_up(void* dst, const void* src, std::size_t n) {
@@ -15,12 +40,15 @@ inline void move_up(void* dst, const void* src, std::size_t n) {
 }  // namespace
 
 extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
+  check_block(dst, n, true);
   void* d = dst;
   asm volatile("rep stosb" : "+D"(d), "+c"(n) : "a"(value) : "memory");
   return dst;
 }
 
 extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept {
+  check_block(src, n, false);
+  check_block(dst, n, true);
   move_up(dst, src, n);
   return dst;
 }
@@ -28,6 +56,7 @@ extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept {
 namespace strlib {
 
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
+  check_block(dst, n * sizeof *dst, true);
   std::uint32_t* d = dst;
   asm volatile("rep stosl" : "+D"(d), "+c"(n) : "a"(value) : "memory");
   return dst;
@@ -35,6 +64,8 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 
 void* memmove(void* dst, const void* src, std::size_t n) {
   if (n == 0) return dst;
+  check_block(src, n, false);
+  check_block(dst, n, true);
   if (reinterpret_cast<std::uintptr_t>(dst) < reinterpret_cast<std::uintptr_t>(src)) {
     move_up(dst, src, n);
     return dst;
