@@ -2,11 +2,11 @@
 // that strlib's plain names hide.
 #pragma once
 
-#include <cstddef>
-#include <cstdlib>
-
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+
+#include <cstddef>
+#include <cstdlib>
 
 namespace bench {
 

@@ -1,9 +1,9 @@
 // strlib's block routines beside the C library's, at sizes from 8 B to 16 MiB.
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "bench/common.h"
 #include "strlib/strlib.h"
@@ -64,13 +64,18 @@ void move_bench(benchmark::State& state, Move move, bool up) {
   unsigned char* low = buf.data();
   unsigned char* high = buf.data() + 64;
   for (auto _ : state) {
-    if (up) move(high, low, n); else move(low, high, n);
+    if (up)
+      move(high, low, n);
+    else
+      move(low, high, n);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
 }
 
-void BM_memset_ours(benchmark::State& s) { fill_bench(s, [](void* d, std::size_t n) { memset(d, 1, n); }); }
+void BM_memset_ours(benchmark::State& s) {
+  fill_bench(s, [](void* d, std::size_t n) { memset(d, 1, n); });
+}
 void BM_memset_libc(benchmark::State& s) {
   static auto* libc = bench::next_definition<bench::MemsetFn>("memset");
   fill_bench(s, [](void* d, std::size_t n) { libc(d, 1, n); });

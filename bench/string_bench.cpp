@@ -1,9 +1,9 @@
 // strlib's byte-per-step string routines beside the C library's and beside
 // plain byte loops compiled at -O2.
+#include <benchmark/benchmark.h>
+
 #include <cstring>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 #include "bench/byte_loops.h"
 #include "bench/common.h"
@@ -25,7 +25,7 @@ void length_bench(benchmark::State& state, Len len) {
 template <typename Cmp>
 void compare_bench(benchmark::State& state, Cmp cmp) {
   const std::string l = text_of(static_cast<std::size_t>(state.range(0)));
-  const std::string r = l;
+  const std::string r = text_of(l.size() + 1);
   for (auto _ : state) benchmark::DoNotOptimize(cmp(l.c_str(), r.c_str()));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (l.size() + 1)));
 }
@@ -34,7 +34,7 @@ template <typename Cmp>
 void block_compare_bench(benchmark::State& state, Cmp cmp) {
   const auto n = static_cast<std::size_t>(state.range(0));
   const std::string l(n, 'a');
-  const std::string r = l;
+  const std::string r(n, 'a');
   for (auto _ : state) benchmark::DoNotOptimize(cmp(l.data(), r.data(), n));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
 }

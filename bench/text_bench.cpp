@@ -1,11 +1,11 @@
 // Number parsing and splitting: cost against input length, and the exponents
 // whose loops stop early.
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "bench/common.h"
 #include "strlib/strlib.h"

@@ -25,8 +25,8 @@ namespace {
 #ifdef STRLIB_ASAN
 void check_block(const void* block, std::size_t n, bool write) {
   if (void* bad = __asan_region_is_poisoned(const_cast<void*>(block), n))
-    __asan_report_error(__builtin_return_address(0), __builtin_frame_address(0), __builtin_frame_address(0), bad,
-                        write, n);
+    __asan_report_error(__builtin_return_address(0), __builtin_frame_address(0), __builtin_frame_address(0), bad, write,
+                        n);
 }
 #else
 inline void check_block(const void*, std::size_t, bool) {}

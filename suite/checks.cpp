@@ -1,7 +1,6 @@
 // Each check walks its own data with explicit pointer loops and hands one verdict to the harness.
-#include "suite/suite.h"
-
 #include "harness/harness.h"
+#include "suite/suite.h"
 
 namespace suite {
 namespace {
@@ -36,8 +35,7 @@ int test_manual_strcpy() {
   for (const char* s = src; *s != 0; ++s) *dst++ = *s;
   *dst = 0;
   harness::check(truth(buf[0] == 84 && buf[1] == 101 && buf[2] == 115 && buf[3] == 116),
-                 "manual strcpy (T=84 e=101 s=115 t=116)",
-                 "manual strcpy (expect T=84 e=101 s=115 t=116)");
+                 "manual strcpy (T=84 e=101 s=115 t=116)", "manual strcpy (expect T=84 e=101 s=115 t=116)");
   return 0;
 }
 
@@ -72,8 +70,7 @@ int test_reverse_string_ptr() {
   for (const char* r = src + len; r != src;) *dst++ = *--r;
   *dst = 0;
   harness::check(truth(buf[0] == 100 && buf[1] == 99 && buf[2] == 98 && buf[3] == 97),
-                 "reverse string (d=100 c=99 b=98 a=97)",
-                 "reverse string (expect d=100 c=99 b=98 a=97)");
+                 "reverse string (d=100 c=99 b=98 a=97)", "reverse string (expect d=100 c=99 b=98 a=97)");
   return 0;
 }
 
@@ -91,8 +88,7 @@ int test_ptr_arithmetic() {
   std::int32_t arr[8] = {};
   for (std::int32_t i = 0; i < 8; ++i) arr[i] = (i + 1) * (i + 1);
   const std::int32_t* p = arr;
-  harness::check(truth(*(p + 3) == 16), "ptr arithmetic (arr[3]=16)",
-                 "ptr arithmetic (arr[3] expect 16)");
+  harness::check(truth(*(p + 3) == 16), "ptr arithmetic (arr[3]=16)", "ptr arithmetic (arr[3] expect 16)");
   return 0;
 }
 
@@ -119,8 +115,7 @@ int test_struct_ptr_access() {
   Point point = {100, 20};
   Point* p = &point;
   p->y = 200;
-  harness::check(truth(p->x == 100 && p->y == 200), "struct ptr (x=100 y=200)",
-                 "struct ptr (x y expect 100 200)");
+  harness::check(truth(p->x == 100 && p->y == 200), "struct ptr (x=100 y=200)", "struct ptr (x y expect 100 200)");
   return 0;
 }
 

@@ -1,11 +1,11 @@
 #include "harness/harness.h"
 
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/capture.h"
 

@@ -1,11 +1,11 @@
-#include "strlib/strlib.h"
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <numeric>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "strlib/strlib.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ TEST(Memset32, StoresAllFourBytesOfTheValue) {
   std::uint32_t words[5] = {7, 7, 7, 7, 7};
   EXPECT_EQ(strlib::memset32(words + 1, 0x11223344, 3), words + 1);
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(words);
-  const unsigned char expected[20] = {7, 0, 0, 0, 0x44, 0x33, 0x22, 0x11, 0x44, 0x33,
-                                      0x22, 0x11, 0x44, 0x33, 0x22, 0x11, 7, 0, 0, 0};
+  const unsigned char expected[20] = {7,    0,    0,    0,    0x44, 0x33, 0x22, 0x11, 0x44, 0x33,
+                                      0x22, 0x11, 0x44, 0x33, 0x22, 0x11, 7,    0,    0,    0};
   for (int i = 0; i < 20; ++i) EXPECT_EQ(bytes[i], expected[i]) << i;
 }
 
@@ -79,8 +79,8 @@ TEST(Memcpy, CopiesExactlyTheBlock) {
         for (std::size_t i = 0; i < n; ++i) expected[kMargin + dst_off + i] = source[src_off + i];
         unsigned char* dst = actual.data() + kMargin + dst_off;
         ASSERT_EQ(memcpy(dst, source.data() + src_off, n), dst);
-        ASSERT_EQ(actual, expected) << "source offset " << src_off << " destination offset " << dst_off
-                                    << " length " << n;
+        ASSERT_EQ(actual, expected) << "source offset " << src_off << " destination offset " << dst_off << " length "
+                                    << n;
       }
     }
   }
@@ -93,7 +93,8 @@ TEST(Memmove, EveryOverlapEndsWithTheSourceAsItWas) {
       for (std::size_t n = 0; n <= kSpan; ++n) {
         Bytes actual = patterned(kMargin + 2 * kSpan + kMargin);
         Bytes expected = actual;
-        const Bytes before(actual.begin() + kMargin + src, actual.begin() + kMargin + src + n);
+        const unsigned char* from = actual.data() + kMargin + src;
+        const Bytes before(from, from + n);
         for (std::size_t i = 0; i < n; ++i) expected[kMargin + dst + i] = before[i];
         unsigned char* d = actual.data() + kMargin + dst;
         ASSERT_EQ(strlib::memmove(d, actual.data() + kMargin + src, n), d);

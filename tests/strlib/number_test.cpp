@@ -1,12 +1,11 @@
-#include "strlib/strlib.h"
+#include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "strlib/strlib.h"
 #include "tests/support/guard_page.h"
 
 namespace {
@@ -18,10 +17,27 @@ struct IntCase {
 
 TEST(Atoi, FrontEndSignAndDigits) {
   const IntCase cases[] = {
-      {"  -42abc", -42}, {"+7", 7},        {"- 5", 0},       {"\v5", 0},         {"\f5", 0},
-      {"", 0},           {"\t\n\r 12", 12}, {"12 34", 12},   {"+-5", 0},         {"--5", 0},
-      {"0x10", 0},       {"007", 7},       {"-0", 0},        {"1\xb5" "2", 1},   {"\xb5", 0},
-      {"-", 0},          {"+", 0},         {"5\n", 5},       {"2147483647", INT32_MAX},
+      {"  -42abc", -42},
+      {"+7", 7},
+      {"- 5", 0},
+      {"\v5", 0},
+      {"\f5", 0},
+      {"", 0},
+      {"\t\n\r 12", 12},
+      {"12 34", 12},
+      {"+-5", 0},
+      {"--5", 0},
+      {"0x10", 0},
+      {"007", 7},
+      {"-0", 0},
+      {"1\xb5"
+       "2",
+       1},
+      {"\xb5", 0},
+      {"-", 0},
+      {"+", 0},
+      {"5\n", 5},
+      {"2147483647", INT32_MAX},
       {"-2147483648", INT32_MIN},
   };
   for (const IntCase& c : cases) {
@@ -35,8 +51,11 @@ TEST(Atoi, FrontEndSignAndDigits) {
 
 TEST(Atoi, WrapsModuloTwoToThe32) {
   const IntCase cases[] = {
-      {"2147483648", INT32_MIN},   {"4294967297", 1},           {"4294967296", 0},
-      {"-2147483649", INT32_MAX},  {"99999999999999999999", 1661992959},
+      {"2147483648", INT32_MIN},
+      {"4294967297", 1},
+      {"4294967296", 0},
+      {"-2147483649", INT32_MAX},
+      {"99999999999999999999", 1661992959},
       {"111111111111111111111111111111", 119304647},
   };
   for (const IntCase& c : cases) {
@@ -47,9 +66,12 @@ TEST(Atoi, WrapsModuloTwoToThe32) {
 
 TEST(Atoll, WrapsModuloTwoToThe64) {
   const IntCase cases[] = {
-      {"9223372036854775807", INT64_MAX},  {"-9223372036854775808", INT64_MIN},
-      {"9223372036854775808", INT64_MIN},  {"18446744073709551616", 0},
-      {"18446744073709551617", 1},         {"-99999999999999999999", -7766279631452241919},
+      {"9223372036854775807", INT64_MAX},
+      {"-9223372036854775808", INT64_MIN},
+      {"9223372036854775808", INT64_MIN},
+      {"18446744073709551616", 0},
+      {"18446744073709551617", 1},
+      {"-99999999999999999999", -7766279631452241919},
       {"111111111111111111111111111111", -5584809772313710137},
       {"4294967297", 4294967297},
   };
@@ -166,8 +188,8 @@ TEST(Atof, RoundsAsTheRepeatedOperationsDo) {
 }
 
 TEST(Atof, SignOfZero) {
-  const FloatCase cases[] = {{"-0", -0.0}, {"-0.0e5", -0.0}, {"-", -0.0}, {"- 5", -0.0}, {"0", 0.0}, {"+0", 0.0},
-                             {"-1e-400", -0.0}};
+  const FloatCase cases[] = {{"-0", -0.0}, {"-0.0e5", -0.0}, {"-", -0.0},      {"- 5", -0.0},
+                             {"0", 0.0},   {"+0", 0.0},      {"-1e-400", -0.0}};
   for (const FloatCase& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(strlib::atof(c.text.c_str())), std::bit_cast<std::uint64_t>(c.expected));

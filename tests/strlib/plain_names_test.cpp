@@ -1,11 +1,11 @@
 // strlen, memset and memcpy of the whole program, loaded libraries included, are strlib's.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <dlfcn.h>
-#include <gtest/gtest.h>
 
 #include "strlib/strlib.h"
 

@@ -1,9 +1,9 @@
 // Built only under AddressSanitizer: an overflow through a block routine is
 // reported as it would be through the C library's.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 #include "strlib/strlib.h"
 

@@ -1,10 +1,9 @@
-#include "strlib/strlib.h"
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "strlib/strlib.h"
 #include "tests/support/guard_page.h"
 
 namespace {
@@ -76,8 +75,8 @@ TEST(SplitGuard, ReadsNothingPastTheTerminator) {
     const char* delimiters;
     std::int32_t count;
   };
-  const Case cases[] = {{"", ",", 0},    {"a", ",", 1},    {"a,b,", ",", 2}, {",,", ",", 0},
-                        {"a,b,", "", 1}, {",,", "", 1},    {"", "", 0}};
+  const Case cases[] = {{"", ",", 0},    {"a", ",", 1}, {"a,b,", ",", 2}, {",,", ",", 0},
+                        {"a,b,", "", 1}, {",,", "", 1}, {"", "", 0}};
   support::GuardPage guard;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " at '" + c.delimiters + "'");

@@ -1,12 +1,11 @@
-#include "strlib/strlib.h"
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "strlib/strlib.h"
 #include "tests/support/guard_page.h"
 
 namespace {
@@ -56,9 +55,8 @@ struct StrncpyCase {
 
 TEST(Strncpy, WritesExactlyLimitBytes) {
   const StrncpyCase cases[] = {
-      {"ab", 5, "ab\0\0\0"s},  {"abcdef", 3, "abc"}, {"abc", 3, "abc"},      {"abc", 4, "abc\0"s},
-      {"", 3, "\0\0\0"s},      {"abc", 1, "a"},      {"abc", 0, ""},         {"", 0, ""},
-      {"a\0b", 3, "a\0\0"s},
+      {"ab", 5, "ab\0\0\0"s}, {"abcdef", 3, "abc"}, {"abc", 3, "abc"}, {"abc", 4, "abc\0"s},  {"", 3, "\0\0\0"s},
+      {"abc", 1, "a"},        {"abc", 0, ""},       {"", 0, ""},       {"a\0b", 3, "a\0\0"s},
   };
   for (const StrncpyCase& c : cases) {
     SCOPED_TRACE(std::string(c.src) + " limit " + std::to_string(c.n));
@@ -92,11 +90,10 @@ struct CompareCase {
 // Examples for strcmp; the same differences hold for strncmp with a limit
 // past both strings, and for memcmp over the bytes up to the first difference.
 const CompareCase kCompare[] = {
-    {"abc", "abc", 0},       {"abc", "abd", -1},     {"abd", "abc", 1},     {"a", "", 97},
-    {"", "a", -97},          {"", "", 0},            {"abc", "ab", 99},     {"ab", "abc", -99},
-    {"\x01", "\x90", 113},   {"a", "\x90", 209},     {"\x90", "a", -209},   {"\xff", "\x01", -2},
-    {"\x01", "\xff", 2},     {"\x80", "\x7f", -255}, {"\x7f", "\x80", 255}, {"\x80", "", -128},
-    {"x\xff", "x\xfe", 1},
+    {"abc", "abc", 0},   {"abc", "abd", -1},    {"abd", "abc", 1},   {"a", "", 97},          {"", "a", -97},
+    {"", "", 0},         {"abc", "ab", 99},     {"ab", "abc", -99},  {"\x01", "\x90", 113},  {"a", "\x90", 209},
+    {"\x90", "a", -209}, {"\xff", "\x01", -2},  {"\x01", "\xff", 2}, {"\x80", "\x7f", -255}, {"\x7f", "\x80", 255},
+    {"\x80", "", -128},  {"x\xff", "x\xfe", 1},
 };
 
 TEST(Strcmp, SignedByteDifferenceAtFirstMismatch) {
@@ -122,9 +119,8 @@ struct BoundedCase {
 
 TEST(Strncmp, ComparesAtMostLimitBytes) {
   const BoundedCase cases[] = {
-      {"abcX", "abcY", 3, 0}, {"abcX", "abcY", 4, -1}, {"ab", "abc", 5, -99}, {"ab", "ab", 5, 0},
-      {"ab", "ab", 2, 0},     {"a", "b", 0, 0},        {"a", "\x90", 1, 209}, {"abc", "abd", 2, 0},
-      {"", "", 1, 0},         {"", "x", 1, -120},
+      {"abcX", "abcY", 3, 0}, {"abcX", "abcY", 4, -1}, {"ab", "abc", 5, -99}, {"ab", "ab", 5, 0}, {"ab", "ab", 2, 0},
+      {"a", "b", 0, 0},       {"a", "\x90", 1, 209},   {"abc", "abd", 2, 0},  {"", "", 1, 0},     {"", "x", 1, -120},
   };
   for (const BoundedCase& c : cases) {
     SCOPED_TRACE(std::string(c.l) + " vs " + c.r + " limit " + std::to_string(c.n));
@@ -134,9 +130,9 @@ TEST(Strncmp, ComparesAtMostLimitBytes) {
 
 TEST(Memcmp, SignedDifferenceOverExactlyLengthBytes) {
   const BoundedCase cases[] = {
-      {"\xff", "\x01", 1, -2},    {"\x01", "\xff", 1, 2}, {"\x80", "\x7f", 1, -255}, {"\x7f", "\x80", 1, 255},
-      {"abc", "abc", 3, 0},       {"abx", "aby", 2, 0},   {"abx", "aby", 3, -1},     {"x", "y", 0, 0},
-      {"a\0b", "a\0c", 3, -1},
+      {"\xff", "\x01", 1, -2},  {"\x01", "\xff", 1, 2}, {"\x80", "\x7f", 1, -255},
+      {"\x7f", "\x80", 1, 255}, {"abc", "abc", 3, 0},   {"abx", "aby", 2, 0},
+      {"abx", "aby", 3, -1},    {"x", "y", 0, 0},       {"a\0b", "a\0c", 3, -1},
   };
   for (const BoundedCase& c : cases) {
     SCOPED_TRACE(c.n);
@@ -148,7 +144,7 @@ TEST(Memcmp, SignedDifferenceOverExactlyLengthBytes) {
 // pair of bytes, be antisymmetric, and be transitive over every triple.
 TEST(Compare, OrderOfBytesIsTotal) {
   constexpr int kBytes = 256;
-  std::vector<int> sign(kBytes * kBytes);
+  std::vector<int> sign(std::size_t{kBytes} * kBytes);
   auto at = [&](int a, int b) -> int& { return sign[a * kBytes + b]; };
   for (int a = 1; a < kBytes; ++a) {
     for (int b = 1; b < kBytes; ++b) {
@@ -184,9 +180,9 @@ std::ptrdiff_t index_of(const char* s, const char* found) { return found ? found
 
 TEST(Strchr, FirstMatchOfTheLowByte) {
   const SearchCase cases[] = {
-      {"hello", 'l', 2},       {"hello", 0, 5},        {"hello", 'z', -1}, {"hello", 'l' + 256, 2},
-      {"hello", 256, -1},      {"hello", 'h', 0},      {"hello", 'o', 4},  {"", 0, 0},
-      {"", 'a', -1},           {"ab\xff", -1, 2},      {"ab\xff", 0xff, 2}, {"hello", 'h' - 512, 0},
+      {"hello", 'l', 2},  {"hello", 0, 5},   {"hello", 'z', -1},  {"hello", 'l' + 256, 2},
+      {"hello", 256, -1}, {"hello", 'h', 0}, {"hello", 'o', 4},   {"", 0, 0},
+      {"", 'a', -1},      {"ab\xff", -1, 2}, {"ab\xff", 0xff, 2}, {"hello", 'h' - 512, 0},
   };
   for (const SearchCase& c : cases) {
     SCOPED_TRACE(std::string(c.s) + " " + std::to_string(c.c));
@@ -196,9 +192,18 @@ TEST(Strchr, FirstMatchOfTheLowByte) {
 
 TEST(Strrchr, LastMatchOfTheLowByte) {
   const SearchCase cases[] = {
-      {"hello", 'l', 3},  {"hello", 0, 5},  {"hello", 'z', -1},    {"hello", 'l' + 256, 3},
-      {"hello", 256, -1}, {"hello", 'h', 0}, {"hello", 'o', 4},    {"", 0, 0},
-      {"", 'a', -1},      {"a\xff" "a\xff", -1, 3},
+      {"hello", 'l', 3},
+      {"hello", 0, 5},
+      {"hello", 'z', -1},
+      {"hello", 'l' + 256, 3},
+      {"hello", 256, -1},
+      {"hello", 'h', 0},
+      {"hello", 'o', 4},
+      {"", 0, 0},
+      {"", 'a', -1},
+      {"a\xff"
+       "a\xff",
+       -1, 3},
   };
   for (const SearchCase& c : cases) {
     SCOPED_TRACE(std::string(c.s) + " " + std::to_string(c.c));
@@ -214,7 +219,7 @@ struct SpanCase {
 
 TEST(Strspn, SpansOnlyTheFirstReferenceByte) {
   const SpanCase cases[] = {
-      {"aaab", "a", 3}, {"aaab", "ab", 3}, {"baaa", "a", 0}, {"", "", 0},   {"abc", "", 0},
+      {"aaab", "a", 3}, {"aaab", "ab", 3}, {"baaa", "a", 0}, {"", "", 0},      {"abc", "", 0},
       {"aaa", "a", 3},  {"aaa", "b", 0},   {"", "a", 0},     {"bab", "ab", 0},
   };
   for (const SpanCase& c : cases) {

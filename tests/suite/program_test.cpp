@@ -1,9 +1,9 @@
 // The program end to end, as a child process.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/process.h"
 
@@ -45,6 +45,7 @@ struct ArgsCase {
 
 TEST(Program, PrintsTheFixedReportWhateverTheArguments) {
   std::vector<std::string> many;
+  many.reserve(500);
   for (int i = 0; i < 500; ++i) many.push_back("arg" + std::to_string(i));
   const ArgsCase cases[] = {
       {"none", {}},

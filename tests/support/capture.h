@@ -1,11 +1,11 @@
 // Captures what a callable writes to standard output, at the file-descriptor level.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <utility>
-
-#include <unistd.h>
 
 namespace support {
 

@@ -2,12 +2,12 @@
 // inaccessible page: any read past the end faults at once.
 #pragma once
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdlib>
 #include <string_view>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace support {
 

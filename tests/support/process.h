@@ -1,15 +1,15 @@
 // Runs a program as a child process and collects its output and exit status.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -39,22 +39,28 @@ inline int scratch_file() {
   return fd;
 }
 
-inline Outcome run(const std::string& path, const std::vector<std::string>& args = {},
-                   Stdout mode = Stdout::captured) {
+inline Outcome run(const std::string& path, const std::vector<std::string>& args = {}, Stdout mode = Stdout::captured) {
   const int out = scratch_file();
   const int err = scratch_file();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   switch (mode) {
-    case Stdout::captured: posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO); break;
-    case Stdout::dev_full: posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0); break;
-    case Stdout::closed: posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO); break;
+    case Stdout::captured:
+      posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+      break;
+    case Stdout::dev_full:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+      break;
+    case Stdout::closed:
+      posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+      break;
   }
   posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
 
   std::vector<std::string> words{path};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
 

@@ -1,8 +1,8 @@
 // A program built against an installed strlib: its routines work, and the
 // plain-named ones are the program's own definitions.
-#include <string>
-
 #include <dlfcn.h>
+
+#include <string>
 
 #include "harness/harness.h"
 #include "strlib/strlib.h"
