@@ -9,39 +9,28 @@ std::vector<Call>& calls() {
   return log;
 }
 
+namespace {
+
+int record(const char* op, std::int32_t condition = 0, const char* first = "", const char* second = "") {
+  calls().push_back({op, condition, first, second});
+  return 0;
+}
+
+}  // namespace
 }  // namespace recording
 
 namespace harness {
 
-using recording::calls;
+using recording::record;
 
-int begin(const char* title) {
-  calls().push_back({"begin", 0, title, ""});
-  return 0;
-}
-int section(const char* title) {
-  calls().push_back({"section", 0, title, ""});
-  return 0;
-}
-int ok(const char* text) {
-  calls().push_back({"ok", 0, text, ""});
-  return 0;
-}
-int fail(const char* text) {
-  calls().push_back({"fail", 0, text, ""});
-  return 0;
-}
+int begin(const char* title) { return record("begin", 0, title); }
+int section(const char* title) { return record("section", 0, title); }
+int ok(const char* text) { return record("ok", 0, text); }
+int fail(const char* text) { return record("fail", 0, text); }
 int check(std::int32_t condition, const char* pass_text, const char* fail_text) {
-  calls().push_back({"check", condition, pass_text, fail_text});
-  return 0;
+  return record("check", condition, pass_text, fail_text);
 }
-int info(const char* text) {
-  calls().push_back({"info", 0, text, ""});
-  return 0;
-}
-std::int32_t end() {
-  calls().push_back({"end", 0, "", ""});
-  return 0;
-}
+int info(const char* text) { return record("info", 0, text); }
+std::int32_t end() { return record("end"); }
 
 }  // namespace harness
