@@ -30,11 +30,13 @@ void parse_bench(benchmark::State& state, Parse parse, std::string (*make)(std::
 }
 
 auto* volatile libc_atoi = static_cast<int (*)(const char*)>(::atoi);
+auto* volatile libc_atoll = static_cast<long long (*)(const char*)>(::atoll);
 auto* volatile libc_atof = static_cast<double (*)(const char*)>(::atof);
 
 void BM_atoi_ours(benchmark::State& s) { parse_bench(s, strlib::atoi, digits); }
 void BM_atoi_libc(benchmark::State& s) { parse_bench(s, libc_atoi, digits); }
 void BM_atoll_ours(benchmark::State& s) { parse_bench(s, strlib::atoll, digits); }
+void BM_atoll_libc(benchmark::State& s) { parse_bench(s, libc_atoll, digits); }
 void BM_atof_ours(benchmark::State& s) { parse_bench(s, strlib::atof, decimal); }
 void BM_atof_libc(benchmark::State& s) { parse_bench(s, libc_atof, decimal); }
 
@@ -84,6 +86,7 @@ void BM_split_libc(benchmark::State& s) {
 BENCHMARK(BM_atoi_ours)->Apply(bench::sizes);
 BENCHMARK(BM_atoi_libc)->Apply(bench::sizes);
 BENCHMARK(BM_atoll_ours)->Apply(bench::sizes);
+BENCHMARK(BM_atoll_libc)->Apply(bench::sizes);
 BENCHMARK(BM_atof_ours)->Apply(bench::sizes);
 BENCHMARK(BM_atof_libc)->Apply(bench::sizes);
 BENCHMARK(BM_split_ours)->Apply(bench::sizes);

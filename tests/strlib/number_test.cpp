@@ -163,6 +163,8 @@ TEST(Atof, RoundsAsTheRepeatedOperationsDo) {
       {"0.3", 3.0 / 10.0},
       {"123.456", plus(456.0 / 1000.0, 123.0)},
       {"7e22", times10(7.0, 22)},
+      {"1e-6", over10(1.0, 6)},
+      {"1e25", times10(1.0, 25)},
       {"1e308", times10(1.0, 308)},
       {"1e309", kInf},
       {"-1e309", -kInf},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "strlib/strlib.h"
+#include "tests/support/process.h"
 
 namespace {
 
@@ -49,19 +50,10 @@ TEST(PlainNames, LoadedLibrariesBindToThisProgram) {
   dlclose(probe);
 }
 
-std::string command_output(const std::string& command) {
-  std::FILE* pipe = popen(command.c_str(), "r");
-  std::string text;
-  if (!pipe) return text;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) text.push_back(static_cast<char>(c));
-  pclose(pipe);
-  return text;
-}
-
 TEST(PlainNames, TheProgramDefinesAndExportsThem) {
   const std::string program = WRENFOLD_PROGRAM;
-  const std::string symbols = command_output("nm --defined-only '" + program + "'");
-  const std::string dynamic = command_output("nm -D --defined-only '" + program + "'");
+  const std::string symbols = support::command_output("nm --defined-only '" + program + "'");
+  const std::string dynamic = support::command_output("nm -D --defined-only '" + program + "'");
   for (const Plain& p : kPlain) {
     EXPECT_NE(symbols.find(std::string(" T ") + p.name + "\n"), std::string::npos) << p.name;
     EXPECT_NE(dynamic.find(std::string(" T ") + p.name + "\n"), std::string::npos) << p.name;

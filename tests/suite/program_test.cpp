@@ -73,15 +73,22 @@ TEST(Program, FailedWritesLeaveTheExitStatusAlone) {
 }
 
 #ifndef WRENFOLD_SANITIZE
+// The sanitizers bring a runtime library and constructors of their own.
 TEST(Program, NeedsNoCxxRuntimeLibrary) {
-  std::FILE* ldd = popen(("ldd '" + kProgram + "'").c_str(), "r");
-  ASSERT_NE(ldd, nullptr);
-  std::string deps;
-  for (int c; (c = std::fgetc(ldd)) != EOF;) deps.push_back(static_cast<char>(c));
-  ASSERT_EQ(pclose(ldd), 0);
+  const std::string deps = support::command_output("ldd '" + kProgram + "'");
   EXPECT_NE(deps.find("libc.so"), std::string::npos) << deps;
   EXPECT_EQ(deps.find("libstdc++"), std::string::npos) << deps;
   EXPECT_EQ(deps.find("libc++"), std::string::npos) << deps;
+}
+
+// The start-up files contribute one initialiser entry; any more would be a
+// static constructor of the program's own.
+TEST(Program, HasNoStaticConstructors) {
+  const std::string sections = support::command_output("readelf -SW '" + kProgram + "'");
+  const std::size_t at = sections.find(".init_array");
+  ASSERT_NE(at, std::string::npos) << sections;
+  const std::string line = sections.substr(at, sections.find('\n', at) - at);
+  EXPECT_NE(line.find(" 000008 08 "), std::string::npos) << line;
 }
 #endif
 

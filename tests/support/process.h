@@ -77,4 +77,14 @@ inline Outcome run(const std::string& path, const std::vector<std::string>& args
   return outcome;
 }
 
+// What a shell command prints on standard output.
+inline std::string command_output(const std::string& command) {
+  std::string text;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return text;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) text.push_back(static_cast<char>(c));
+  pclose(pipe);
+  return text;
+}
+
 }  // namespace support

@@ -1,0 +1,11 @@
+// The header's declarations agree with the C library's when those come first.
+#include <cstdlib>
+#include <cstring>
+
+#include "strlib/strlib.h"
+
+namespace {
+[[maybe_unused]] constexpr void* (*kCopy)(void*, const void*, std::size_t) noexcept = std::memcpy;
+[[maybe_unused]] constexpr void* (*kFill)(void*, int, std::size_t) noexcept = std::memset;
+[[maybe_unused]] constexpr std::size_t (*kLength)(const char*) noexcept = std::strlen;
+}  // namespace

@@ -1,0 +1,7 @@
+// The header needs nothing included before it.
+#include "strlib/strlib.h"
+
+namespace {
+[[maybe_unused]] constexpr void* (*kCopy)(void*, const void*, std::size_t) noexcept = memcpy;
+[[maybe_unused]] constexpr char* (*kCopyString)(char*, const char*) = strlib::strcpy;
+}  // namespace
