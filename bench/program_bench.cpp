@@ -1,12 +1,11 @@
 // The whole run of the program, start-up to exit, beside a C program that
 // prints the same 25 lines. Standard output goes to /dev/null.
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
-
-#include <benchmark/benchmark.h>
 
 extern char** environ;
 
