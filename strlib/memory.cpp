@@ -24,9 +24,10 @@ namespace {
 // is checked here instead.
 #ifdef STRLIB_ASAN
 void check_block(const void* block, std::size_t n, bool write) {
-  if (void* bad = __asan_region_is_poisoned(const_cast<void*>(block), n))
-    __asan_report_error(__builtin_return_address(0), __builtin_frame_address(0), __builtin_frame_address(0), bad, write,
-                        n);
+  void* bad = __asan_region_is_poisoned(const_cast<void*>(block), n);
+  if (!bad) return;
+  void* frame = __builtin_frame_address(0);
+  __asan_report_error(__builtin_return_address(0), frame, frame, bad, write, n);
 }
 #else
 inline void check_block(const void*, std::size_t, bool) {}
