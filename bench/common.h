@@ -18,6 +18,11 @@ inline void sizes(benchmark::internal::Benchmark* b) {
   for (std::size_t n : kSizes) b->Arg(static_cast<std::int64_t>(n));
 }
 
+// Reports n bytes handled per iteration, for a throughput column.
+inline void count_bytes(benchmark::State& state, std::size_t n) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+
 template <typename F>
 F* next_definition(const char* name) {
   void* found = dlsym(RTLD_NEXT, name);

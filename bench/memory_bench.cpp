@@ -18,7 +18,7 @@ void fill_bench(benchmark::State& state, Fill fill) {
     fill(dst.data(), n);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
+  bench::count_bytes(state, n);
 }
 
 // Page-aligned blocks, the destination `skew` bytes into its page. The
@@ -52,7 +52,7 @@ void copy_bench(benchmark::State& state, Copy copy, std::size_t skew = 2048) {
     copy(b.dst, b.src, n);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
+  bench::count_bytes(state, n);
 }
 
 // Moves n bytes 64 bytes down (an ascending copy) or up (a descending copy)
@@ -70,7 +70,7 @@ void move_bench(benchmark::State& state, Move move, bool up) {
       move(low, high, n);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
+  bench::count_bytes(state, n);
 }
 
 void BM_memset_ours(benchmark::State& s) {

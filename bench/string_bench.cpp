@@ -18,7 +18,7 @@ template <typename Len>
 void length_bench(benchmark::State& state, Len len) {
   const std::string text = text_of(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(len(text.c_str()));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (text.size() + 1)));
+  bench::count_bytes(state, text.size() + 1);
 }
 
 // Two equal strings: the comparison walks all n bytes.
@@ -27,7 +27,7 @@ void compare_bench(benchmark::State& state, Cmp cmp) {
   const std::string l = text_of(static_cast<std::size_t>(state.range(0)));
   const std::string r = text_of(l.size() + 1);
   for (auto _ : state) benchmark::DoNotOptimize(cmp(l.c_str(), r.c_str()));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (l.size() + 1)));
+  bench::count_bytes(state, l.size() + 1);
 }
 
 template <typename Cmp>
@@ -36,7 +36,7 @@ void block_compare_bench(benchmark::State& state, Cmp cmp) {
   const std::string l(n, 'a');
   const std::string r(n, 'a');
   for (auto _ : state) benchmark::DoNotOptimize(cmp(l.data(), r.data(), n));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
+  bench::count_bytes(state, n);
 }
 
 // The byte sought is the last one.
@@ -45,7 +45,7 @@ void search_bench(benchmark::State& state, Find find) {
   std::string text = text_of(static_cast<std::size_t>(state.range(0)));
   text.back() = 'z';
   for (auto _ : state) benchmark::DoNotOptimize(find(text.c_str(), 'z'));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (text.size() + 1)));
+  bench::count_bytes(state, text.size() + 1);
 }
 
 // Called through pointers, so the compiler cannot fold or inline the C

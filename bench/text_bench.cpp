@@ -26,7 +26,7 @@ template <typename Parse>
 void parse_bench(benchmark::State& state, Parse parse, std::string (*make)(std::size_t)) {
   const std::string text = make(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(parse(text.c_str()));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (text.size() + 1)));
+  bench::count_bytes(state, text.size() + 1);
 }
 
 auto* volatile libc_atoi = static_cast<int (*)(const char*)>(::atoi);
@@ -65,7 +65,7 @@ void split_bench(benchmark::State& state, Split split) {
     std::memcpy(text.data(), source.data(), source.size());
     benchmark::DoNotOptimize(split(text.data(), tokens.data()));
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (source.size() + 1)));
+  bench::count_bytes(state, source.size() + 1);
 }
 
 void BM_split_ours(benchmark::State& s) {

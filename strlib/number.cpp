@@ -14,36 +14,35 @@ constexpr bool is_digit(char c) { return static_cast<signed char>(c) >= '0' && s
 
 constexpr int digit(char c) { return c - '0'; }
 
-// Where the digits start and whether a minus sign came before them. A null
-// text reads as an empty one.
-struct Front {
-  const char* p;
-  bool negative;
-};
-
-Front front(const char* s) {
-  if (!s) s = "";
+// Skips the leading white space; a null text reads as an empty one.
+const char* skip_space(const char* s) {
+  if (!s) return "";
   while (is_space(*s)) ++s;
-  const bool negative = *s == '-';
-  if (negative || *s == '+') ++s;
-  return {s, negative};
+  return s;
 }
 
-// Accumulates the digits at p in U, wrapping modulo its width; leaves p on the
-// first byte that is not a digit.
-template <typename U>
-U accumulate(const char*& p) {
-  U value = 0;
-  for (; is_digit(*p); ++p) value = value * U{10} + static_cast<U>(digit(*p));
-  return value;
+// Takes one sign byte, if there is one; true for a minus.
+bool minus(const char*& p) {
+  const bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  return negative;
+}
+
+// A sign and digits accumulated in the unsigned type of S, wrapping modulo
+// its width; leaves p on the first byte that is not a digit.
+template <typename S>
+S signed_digits(const char*& p) {
+  using U = std::make_unsigned_t<S>;
+  const bool negative = minus(p);
+  U magnitude = 0;
+  for (; is_digit(*p); ++p) magnitude = magnitude * U{10} + static_cast<U>(digit(*p));
+  return static_cast<S>(negative ? U{0} - magnitude : magnitude);
 }
 
 template <typename S>
 S parse_integer(const char* s) {
-  using U = std::make_unsigned_t<S>;
-  Front f = front(s);
-  const U magnitude = accumulate<U>(f.p);
-  return static_cast<S>(f.negative ? U{0} - magnitude : magnitude);
+  const char* p = skip_space(s);
+  return signed_digits<S>(p);
 }
 
 constexpr double kMax = std::numeric_limits<double>::max();
@@ -58,8 +57,8 @@ std::int32_t atoi(const char* s) { return parse_integer<std::int32_t>(s); }
 std::int64_t atoll(const char* s) { return parse_integer<std::int64_t>(s); }
 
 double atof(const char* s) {
-  Front f = front(s);
-  const char* p = f.p;
+  const char* p = skip_space(s);
+  const bool negative = minus(p);
   double whole = 0.0;
   for (; is_digit(*p); ++p) whole = whole * 10.0 + digit(*p);
 
@@ -78,13 +77,10 @@ double atof(const char* s) {
   std::int32_t exponent = 0;
   if (*p == 'e' || *p == 'E') {
     ++p;
-    const bool negative = *p == '-';
-    if (negative || *p == '+') ++p;
-    const std::uint32_t magnitude = accumulate<std::uint32_t>(p);
-    exponent = static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
+    exponent = signed_digits<std::int32_t>(p);
   }
 
-  double value = (fraction / scale + whole) * (f.negative ? -1.0 : 1.0);
+  double value = (fraction / scale + whole) * (negative ? -1.0 : 1.0);
   // Zero and infinity no longer change: stop there rather than run on.
   for (; exponent > 0 && value != 0.0 && finite(value); --exponent) value = value * 10.0;
   for (; exponent < 0 && value != 0.0 && finite(value); ++exponent) value = value / 10.0;

@@ -1,28 +1,45 @@
-// Captures what a callable writes to standard output, at the file-descriptor level.
+// Captures output at the file-descriptor level: scratch files, reading them
+// back, and what a callable writes to standard output.
 #pragma once
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 namespace support {
 
+// An unnamed temporary file, open for reading and writing.
+inline int scratch_file() {
+  char name[] = "/tmp/wrenfold-out-XXXXXX";
+  const int fd = mkstemp(name);
+  unlink(name);
+  return fd;
+}
+
+// Everything in fd from its start (from where it stands, for a pipe).
+inline std::string read_all(int fd) {
+  std::string text;
+  lseek(fd, 0, SEEK_SET);
+  char chunk[4096];
+  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(n));
+  return text;
+}
+
 template <typename F>
 std::string capture_stdout(F&& body) {
   std::fflush(stdout);
-  std::FILE* sink = std::tmpfile();
+  const int sink = scratch_file();
   const int saved = dup(STDOUT_FILENO);
-  dup2(fileno(sink), STDOUT_FILENO);
+  dup2(sink, STDOUT_FILENO);
   std::forward<F>(body)();
   std::fflush(stdout);
   dup2(saved, STDOUT_FILENO);
   close(saved);
-  std::string text;
-  std::rewind(sink);
-  for (int c; (c = std::fgetc(sink)) != EOF;) text.push_back(static_cast<char>(c));
-  std::fclose(sink);
+  std::string text = read_all(sink);
+  close(sink);
   return text;
 }
 

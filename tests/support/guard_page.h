@@ -27,23 +27,24 @@ class GuardPage {
   ~GuardPage() { munmap(base_, size_); }
 
   // Copies n bytes to the end of the readable area; returns where they start.
-  char* place(const void* bytes, std::size_t n) {
-    char* at = end_ - n;
-    const auto* from = static_cast<const char*>(bytes);
-    for (std::size_t i = 0; i < n; ++i) at[i] = from[i];
-    return at;
-  }
+  char* place(const void* bytes, std::size_t n) { return copy_before(end_, bytes, n); }
   // Places the text and its terminator.
   char* place_string(std::string_view text) {
-    char* at = end_ - text.size() - 1;
-    for (std::size_t i = 0; i < text.size(); ++i) at[i] = text[i];
-    at[text.size()] = 0;
-    return at;
+    end_[-1] = 0;
+    return copy_before(end_ - 1, text.data(), text.size());
   }
   // The first byte that cannot be read.
   char* end() const { return end_; }
 
  private:
+  // A plain loop: the routines under test include the C library's copy names.
+  static char* copy_before(char* limit, const void* bytes, std::size_t n) {
+    char* at = limit - n;
+    const auto* from = static_cast<const char*>(bytes);
+    for (std::size_t i = 0; i < n; ++i) at[i] = from[i];
+    return at;
+  }
+
   char* base_ = nullptr;
   char* end_ = nullptr;
   std::size_t size_ = 0;

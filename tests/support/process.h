@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/capture.h"
+
 extern char** environ;
 
 namespace support {
@@ -22,22 +24,6 @@ struct Outcome {
   std::string out;
   std::string err;
 };
-
-inline std::string slurp(int fd) {
-  std::string text;
-  lseek(fd, 0, SEEK_SET);
-  char chunk[4096];
-  for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(n));
-  close(fd);
-  return text;
-}
-
-inline int scratch_file() {
-  char name[] = "/tmp/wrenfold-out-XXXXXX";
-  const int fd = mkstemp(name);
-  unlink(name);
-  return fd;
-}
 
 inline Outcome run(const std::string& path, const std::vector<std::string>& args = {}, Stdout mode = Stdout::captured) {
   const int out = scratch_file();
@@ -72,17 +58,18 @@ inline Outcome run(const std::string& path, const std::vector<std::string>& args
     if (WIFEXITED(status)) outcome.exit_status = WEXITSTATUS(status);
   }
   posix_spawn_file_actions_destroy(&actions);
-  outcome.out = slurp(out);
-  outcome.err = slurp(err);
+  outcome.out = read_all(out);
+  outcome.err = read_all(err);
+  close(out);
+  close(err);
   return outcome;
 }
 
 // What a shell command prints on standard output.
 inline std::string command_output(const std::string& command) {
-  std::string text;
   std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return text;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) text.push_back(static_cast<char>(c));
+  if (!pipe) return "";
+  std::string text = read_all(fileno(pipe));
   pclose(pipe);
   return text;
 }
