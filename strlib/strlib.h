@@ -6,13 +6,19 @@
 #include <cstdint>
 
 // Published under the plain C names, so that every caller in a program that
-// links strlib (compiler-emitted calls and the runtimes included) reaches
-// these. The declarations match the C library's, so <cstring> can be
+// links strlib (compiler-emitted calls, fortified callers and the runtimes
+// included) reaches these. The declarations match the C library's, so <cstring> can be
 // included before or after this header.
 extern "C" {
 std::size_t strlen(const char* s) noexcept;
 void* memset(void* dst, int value, std::size_t n) noexcept;
 void* memcpy(void* dst, const void* src, std::size_t n) noexcept;
+
+// What fortified callers (-D_FORTIFY_SOURCE) call where the compiler knows
+// the destination's size: memcpy and memset once room >= n; otherwise the
+// program stops on a trap instruction before anything is written.
+void* __memcpy_chk(void* dst, const void* src, std::size_t n, std::size_t room) noexcept;
+void* __memset_chk(void* dst, int value, std::size_t n, std::size_t room) noexcept;
 }
 
 namespace strlib {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <numeric>
 #include <string>
@@ -44,13 +46,17 @@ TEST(Memset, FillsExactlyTheBlockWithTheLowByte) {
   }
 }
 
-TEST(Memset32, StoresAllFourBytesOfTheValue) {
+TEST(Memset32, StoresAllFourBytesOfTheValueInTheMachinesOrder) {
+  constexpr std::int32_t kValue = 0x11223344;
+  const auto value = std::bit_cast<std::array<unsigned char, 4>>(kValue);
   std::uint32_t words[5] = {7, 7, 7, 7, 7};
-  EXPECT_EQ(strlib::memset32(words + 1, 0x11223344, 3), words + 1);
-  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(words);
-  const unsigned char expected[20] = {7,    0,    0,    0,    0x44, 0x33, 0x22, 0x11, 0x44, 0x33,
-                                      0x22, 0x11, 0x44, 0x33, 0x22, 0x11, 7,    0,    0,    0};
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(bytes[i], expected[i]) << i;
+  const auto outside = std::bit_cast<std::array<unsigned char, 4>>(words[0]);
+  EXPECT_EQ(strlib::memset32(words + 1, kValue, 3), words + 1);
+  const auto bytes = std::bit_cast<std::array<unsigned char, 20>>(words);
+  for (int i = 0; i < 20; ++i) {
+    const bool inside = i >= 4 && i < 16;
+    EXPECT_EQ(bytes[i], (inside ? value : outside)[i % 4]) << i;
+  }
 }
 
 TEST(Memset32, FillsExactlyCountWords) {
@@ -117,17 +123,17 @@ TEST(Memmove, OverlappingExamples) {
   }
 }
 
-bool direction_flag_set() {
-  std::uint64_t flags = 0;
-  asm volatile("pushfq\n\tpopq %0" : "=r"(flags));
-  return (flags >> 10) & 1;
-}
-
 TEST(Memmove, DescendingMoveClearsTheDirectionFlag) {
+#if defined(__x86_64__)
   char buf[16] = "0123456789";
   strlib::memmove(buf + 1, buf, 8);
-  EXPECT_FALSE(direction_flag_set());
+  std::uint64_t flags = 0;
+  asm volatile("pushfq\n\tpopq %0" : "=r"(flags));
+  EXPECT_FALSE((flags >> 10) & 1);
   EXPECT_STREQ(buf, "0012345679");
+#else
+  GTEST_SKIP() << "the direction flag and the descending string move are x86-64's";
+#endif
 }
 
 // Through pointers the compiler cannot see through, since the C library's

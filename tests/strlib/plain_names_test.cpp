@@ -52,8 +52,9 @@ TEST(PlainNames, LoadedLibrariesBindToThisProgram) {
 
 TEST(PlainNames, TheProgramDefinesAndExportsThem) {
   const std::string program = WRENFOLD_PROGRAM;
-  const std::string symbols = support::command_output("nm --defined-only '" + program + "'");
-  const std::string dynamic = support::command_output("nm -D --defined-only '" + program + "'");
+  const std::string nm = WRENFOLD_NM;
+  const std::string symbols = support::command_output(nm + " --defined-only '" + program + "'");
+  const std::string dynamic = support::command_output(nm + " -D --defined-only '" + program + "'");
   for (const Plain& p : kPlain) {
     EXPECT_NE(symbols.find(std::string(" T ") + p.name + "\n"), std::string::npos) << p.name;
     EXPECT_NE(dynamic.find(std::string(" T ") + p.name + "\n"), std::string::npos) << p.name;

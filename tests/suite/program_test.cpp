@@ -75,7 +75,7 @@ TEST(Program, FailedWritesLeaveTheExitStatusAlone) {
 #ifndef WRENFOLD_SANITIZE
 // The sanitizers bring a runtime library and constructors of their own.
 TEST(Program, NeedsNoCxxRuntimeLibrary) {
-  const std::string deps = support::command_output("ldd '" + kProgram + "'");
+  const std::string deps = support::command_output(std::string(WRENFOLD_READELF) + " -dW '" + kProgram + "'");
   EXPECT_NE(deps.find("libc.so"), std::string::npos) << deps;
   EXPECT_EQ(deps.find("libstdc++"), std::string::npos) << deps;
   EXPECT_EQ(deps.find("libc++"), std::string::npos) << deps;
@@ -84,7 +84,7 @@ TEST(Program, NeedsNoCxxRuntimeLibrary) {
 // The start-up files contribute one initialiser entry; any more would be a
 // static constructor of the program's own.
 TEST(Program, HasNoStaticConstructors) {
-  const std::string sections = support::command_output("readelf -SW '" + kProgram + "'");
+  const std::string sections = support::command_output(std::string(WRENFOLD_READELF) + " -SW '" + kProgram + "'");
   const std::size_t at = sections.find(".init_array");
   ASSERT_NE(at, std::string::npos) << sections;
   const std::string line = sections.substr(at, sections.find('\n', at) - at);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,6 +25,19 @@ struct Outcome {
   std::string out;
   std::string err;
 };
+
+// The words of the command that runs a program built for the target: empty
+// natively, the emulator in a cross build.
+inline std::vector<std::string> emulator() {
+  std::vector<std::string> words;
+  const std::string joined = WRENFOLD_EMULATOR;
+  for (std::size_t at = 0; at < joined.size();) {
+    const std::size_t bar = std::min(joined.find('|', at), joined.size());
+    words.push_back(joined.substr(at, bar - at));
+    at = bar + 1;
+  }
+  return words;
+}
 
 inline Outcome run(const std::string& path, const std::vector<std::string>& args = {}, Stdout mode = Stdout::captured) {
   const int out = scratch_file();
@@ -43,7 +57,8 @@ inline Outcome run(const std::string& path, const std::vector<std::string>& args
   }
   posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
 
-  std::vector<std::string> words{path};
+  std::vector<std::string> words = emulator();
+  words.push_back(path);
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
@@ -52,7 +67,7 @@ inline Outcome run(const std::string& path, const std::vector<std::string>& args
 
   Outcome outcome;
   pid_t pid = 0;
-  if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status)) outcome.exit_status = WEXITSTATUS(status);

@@ -1,37 +1,10 @@
-// Block fills and moves, each a single x86-64 repeated string instruction.
+// Block fills and moves on x86-64, each a single repeated string instruction.
+#include "strlib/block_check.h"
 #include "strlib/strlib.h"
 
-#if !defined(__x86_64__)
-#error "strlib's block routines are written for x86-64"
-#endif
-
-#if defined(__SANITIZE_ADDRESS__)
-#define STRLIB_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define STRLIB_ASAN 1
-#endif
-#endif
-
-#ifdef STRLIB_ASAN
-#include <sanitizer/asan_interface.h>
-#endif
+using strlib::detail::check_block;
 
 namespace {
-
-// AddressSanitizer sees neither inside the inline assembly nor, since these
-// routines replace the plain names, through its own interceptors: each block
-// is checked here instead.
-#ifdef STRLIB_ASAN
-void check_block(const void* block, std::size_t n, bool write) {
-  void* bad = __asan_region_is_poisoned(const_cast<void*>(block), n);
-  if (!bad) return;
-  void* frame = __builtin_frame_address(0);
-  __asan_report_error(__builtin_return_address(0), frame, frame, bad, write, n);
-}
-#else
-inline void check_block(const void*, std::size_t, bool) {}
-#endif
 
 // Ascending byte move; the ABI guarantees the direction flag is clear on entry.
 inline void move_up(void* dst, const void* src, std::size_t n) {
