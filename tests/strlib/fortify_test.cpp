@@ -1,0 +1,75 @@
+// Fortified callers reach strlib's __memcpy_chk and __memset_chk, which copy
+// and fill like memcpy and memset and stop the program, on a trap rather than
+// the C library's abort, before an overflowing write.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "strlib/strlib.h"
+#include "tests/strlib/fortified.h"
+
+namespace {
+
+std::string object_of(const void* address) {
+  Dl_info info{};
+  return dladdr(address, &info) ? info.dli_fname : "";
+}
+
+TEST(Fortified, TheCallersAreBuiltFortified) { EXPECT_EQ(fortified::level(), WRENFOLD_FORTIFY_LEVEL); }
+
+TEST(Fortified, EntryPointsResolveToThisProgram) {
+  const struct {
+    const char* name;
+    const void* ours;
+  } entries[] = {{"__memcpy_chk", reinterpret_cast<const void*>(&__memcpy_chk)},
+                 {"__memset_chk", reinterpret_cast<const void*>(&__memset_chk)}};
+  const std::string program = object_of(reinterpret_cast<const void*>(&strlib::memmove));
+  for (const auto& e : entries) {
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(object_of(e.ours), program);
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, e.name), e.ours);
+    EXPECT_NE(dlsym(RTLD_NEXT, e.name), e.ours) << "the C library's entry point is still reachable";
+  }
+}
+
+TEST(Fortified, CopiesAndFillsUpToTheRoom) {
+  std::vector<unsigned char> source(fortified::kRoom);
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<unsigned char>(0xa0 + i);
+  for (std::size_t n = 0; n <= fortified::kRoom; ++n) {
+    const unsigned char* area = fortified::fill_area(0x1ee, fortified::kRoom);
+    for (std::size_t i = 0; i < fortified::kRoom; ++i) ASSERT_EQ(area[i], 0xee) << i;
+    fortified::copy_into_area(source.data(), n);
+    for (std::size_t i = 0; i < fortified::kRoom; ++i) ASSERT_EQ(area[i], i < n ? source[i] : 0xee) << n << " " << i;
+  }
+}
+
+// Killed by a signal other than the C library's abort.
+bool trapped(int status) { return WIFSIGNALED(status) && WTERMSIG(status) != SIGABRT; }
+
+TEST(FortifiedDeathTest, AnOverflowingCopyOrFillTraps) {
+  const std::vector<unsigned char> source(fortified::kRoom + 1, 1);
+  EXPECT_EXIT(fortified::copy_into_area(source.data(), fortified::kRoom + 1), trapped, "");
+  EXPECT_EXIT(fortified::fill_area(0, fortified::kRoom + 1), trapped, "");
+}
+
+// A shared page outlives the child that dies writing to it: nothing may have
+// been written by then.
+TEST(FortifiedDeathTest, NothingIsWrittenBeforeTheTrap) {
+  const std::size_t size = 4096;
+  void* map = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(map, MAP_FAILED);
+  auto* page = static_cast<unsigned char*>(map);
+  for (std::size_t i = 0; i < size; ++i) page[i] = 0x5a;
+  const std::vector<unsigned char> source(size, 1);
+  EXPECT_EXIT(__memcpy_chk(page, source.data(), 100, 99), trapped, "");
+  EXPECT_EXIT(__memset_chk(page, 0, size, 1), trapped, "");
+  for (std::size_t i = 0; i < size; ++i) ASSERT_EQ(page[i], 0x5a) << i;
+  munmap(map, size);
+}
+
+}  // namespace
