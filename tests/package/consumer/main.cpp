@@ -25,7 +25,7 @@ int main() {
   harness::check(truth(strlib::split(text, ",", tokens) == 3 && strlib::samestr(tokens[2], "c")), "split", "split");
   harness::check(truth(strlib::atoi(" -42") == -42), "atoi", "atoi");
   const std::string self = object_of(reinterpret_cast<const void*>(&main));
-  for (const char* name : {"strlen", "memset", "memcpy"}) {
+  for (const char* name : {"strlen", "memset", "memcpy", "__memcpy_chk", "__memset_chk"}) {
     harness::check(truth(object_of(dlsym(RTLD_DEFAULT, name)) == self), name, name);
   }
   return harness::end();
