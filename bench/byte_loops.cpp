@@ -8,9 +8,26 @@ std::size_t strlen(const char* s) {
   return n;
 }
 
+char* strcpy(char* dst, const char* src) {
+  for (char* d = dst; (*d = *src); ++d, ++src) {}
+  return dst;
+}
+
+char* strncpy(char* dst, const char* src, std::size_t n) {
+  std::size_t i = 0;
+  for (; i < n && src[i]; ++i) dst[i] = src[i];
+  for (; i < n; ++i) dst[i] = 0;
+  return dst;
+}
+
 int strcmp(const char* l, const char* r) {
   while (*l && *l == *r) ++l, ++r;
   return static_cast<unsigned char>(*l) - static_cast<unsigned char>(*r);
+}
+
+int strncmp(const char* l, const char* r, std::size_t n) {
+  for (; n && *l && *l == *r; --n, ++l, ++r) {}
+  return n ? static_cast<unsigned char>(*l) - static_cast<unsigned char>(*r) : 0;
 }
 
 int memcmp(const void* l, const void* r, std::size_t n) {
@@ -25,6 +42,19 @@ const char* strchr(const char* s, int c) {
   for (; *s; ++s)
     if (*s == static_cast<char>(c)) return s;
   return c ? nullptr : s;
+}
+
+const char* strrchr(const char* s, int c) {
+  const char* last = nullptr;
+  for (; *s; ++s)
+    if (*s == static_cast<char>(c)) last = s;
+  return c ? last : s;
+}
+
+std::size_t strspn(const char* s, const char* ref) {
+  std::size_t n = 0;
+  while (s[n] && s[n] == *ref) ++n;
+  return n;
 }
 
 }  // namespace bench::loops

@@ -30,6 +30,15 @@ void compare_bench(benchmark::State& state, Cmp cmp) {
   bench::count_bytes(state, l.size() + 1);
 }
 
+// The same with a limit one past the terminator.
+template <typename Cmp>
+void bounded_compare_bench(benchmark::State& state, Cmp cmp) {
+  const std::string l = text_of(static_cast<std::size_t>(state.range(0)));
+  const std::string r = text_of(l.size() + 1);
+  for (auto _ : state) benchmark::DoNotOptimize(cmp(l.c_str(), r.c_str(), l.size() + 1));
+  bench::count_bytes(state, l.size() + 1);
+}
+
 template <typename Cmp>
 void block_compare_bench(benchmark::State& state, Cmp cmp) {
   const auto n = static_cast<std::size_t>(state.range(0));
@@ -48,36 +57,57 @@ void search_bench(benchmark::State& state, Find find) {
   bench::count_bytes(state, text.size() + 1);
 }
 
+// Copies the whole text into a buffer of its size.
+template <typename Copy>
+void copy_bench(benchmark::State& state, Copy copy) {
+  const std::string text = text_of(static_cast<std::size_t>(state.range(0)));
+  std::string into(text.size(), 0);
+  for (auto _ : state) benchmark::DoNotOptimize(copy(into.data(), text.c_str(), text.size()));
+  bench::count_bytes(state, text.size() + 1);
+}
+
+// The text's only run is the whole of it.
+template <typename Span>
+void span_bench(benchmark::State& state, Span span) {
+  const std::string text = text_of(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(span(text.c_str(), "a"));
+  bench::count_bytes(state, text.size() + 1);
+}
+
 // Called through pointers, so the compiler cannot fold or inline the C
 // library's routines.
+auto* volatile libc_strcpy = static_cast<char* (*)(char*, const char*)>(::strcpy);
+auto* volatile libc_strncpy = static_cast<char* (*)(char*, const char*, std::size_t)>(::strncpy);
 auto* volatile libc_strcmp = static_cast<int (*)(const char*, const char*)>(::strcmp);
+auto* volatile libc_strncmp = static_cast<int (*)(const char*, const char*, std::size_t)>(::strncmp);
 auto* volatile libc_memcmp = static_cast<int (*)(const void*, const void*, std::size_t)>(::memcmp);
 auto* volatile libc_strchr = static_cast<const char* (*)(const char*, int)>(::strchr);
+auto* volatile libc_strrchr = static_cast<const char* (*)(const char*, int)>(::strrchr);
+auto* volatile libc_strspn = static_cast<std::size_t (*)(const char*, const char*)>(::strspn);
 
-void BM_strlen_ours(benchmark::State& s) { length_bench(s, strlen); }
-void BM_strlen_libc(benchmark::State& s) { length_bench(s, bench::next_definition<bench::StrlenFn>("strlen")); }
-void BM_strlen_loop(benchmark::State& s) { length_bench(s, bench::loops::strlen); }
-void BM_strcmp_ours(benchmark::State& s) { compare_bench(s, strlib::strcmp); }
-void BM_strcmp_libc(benchmark::State& s) { compare_bench(s, libc_strcmp); }
-void BM_strcmp_loop(benchmark::State& s) { compare_bench(s, bench::loops::strcmp); }
-void BM_memcmp_ours(benchmark::State& s) { block_compare_bench(s, strlib::memcmp); }
-void BM_memcmp_libc(benchmark::State& s) { block_compare_bench(s, libc_memcmp); }
-void BM_memcmp_loop(benchmark::State& s) { block_compare_bench(s, bench::loops::memcmp); }
-void BM_strchr_ours(benchmark::State& s) { search_bench(s, strlib::strchr); }
-void BM_strchr_libc(benchmark::State& s) { search_bench(s, libc_strchr); }
-void BM_strchr_loop(benchmark::State& s) { search_bench(s, bench::loops::strchr); }
+// strcpy, strcmp and strncmp take the shape of the bounded routines here.
+template <typename F>
+auto unbounded(F f) {
+  return [f](auto* a, const char* b, std::size_t) { return f(a, b); };
+}
 
-BENCHMARK(BM_strlen_ours)->Apply(bench::sizes);
-BENCHMARK(BM_strlen_libc)->Apply(bench::sizes);
-BENCHMARK(BM_strlen_loop)->Apply(bench::sizes);
-BENCHMARK(BM_strcmp_ours)->Apply(bench::sizes);
-BENCHMARK(BM_strcmp_libc)->Apply(bench::sizes);
-BENCHMARK(BM_strcmp_loop)->Apply(bench::sizes);
-BENCHMARK(BM_memcmp_ours)->Apply(bench::sizes);
-BENCHMARK(BM_memcmp_libc)->Apply(bench::sizes);
-BENCHMARK(BM_memcmp_loop)->Apply(bench::sizes);
-BENCHMARK(BM_strchr_ours)->Apply(bench::sizes);
-BENCHMARK(BM_strchr_libc)->Apply(bench::sizes);
-BENCHMARK(BM_strchr_loop)->Apply(bench::sizes);
+// Registers one benchmark three times: ours, the C library's and the byte loop.
+#define WRENFOLD_TRIO(name, body, ours, libc, loop)             \
+  void BM_##name##_ours(benchmark::State& s) { body(s, ours); } \
+  void BM_##name##_libc(benchmark::State& s) { body(s, libc); } \
+  void BM_##name##_loop(benchmark::State& s) { body(s, loop); } \
+  BENCHMARK(BM_##name##_ours)->Apply(bench::sizes);             \
+  BENCHMARK(BM_##name##_libc)->Apply(bench::sizes);             \
+  BENCHMARK(BM_##name##_loop)->Apply(bench::sizes);
+
+WRENFOLD_TRIO(strlen, length_bench, strlen, bench::next_definition<bench::StrlenFn>("strlen"), bench::loops::strlen)
+WRENFOLD_TRIO(strcpy, copy_bench, unbounded(strlib::strcpy), unbounded(libc_strcpy), unbounded(bench::loops::strcpy))
+WRENFOLD_TRIO(strncpy, copy_bench, strlib::strncpy, libc_strncpy, bench::loops::strncpy)
+WRENFOLD_TRIO(strcmp, compare_bench, strlib::strcmp, libc_strcmp, bench::loops::strcmp)
+WRENFOLD_TRIO(strncmp, bounded_compare_bench, strlib::strncmp, libc_strncmp, bench::loops::strncmp)
+WRENFOLD_TRIO(memcmp, block_compare_bench, strlib::memcmp, libc_memcmp, bench::loops::memcmp)
+WRENFOLD_TRIO(strchr, search_bench, strlib::strchr, libc_strchr, bench::loops::strchr)
+WRENFOLD_TRIO(strrchr, search_bench, strlib::strrchr, libc_strrchr, bench::loops::strrchr)
+WRENFOLD_TRIO(strspn, span_bench, strlib::strspn, libc_strspn, bench::loops::strspn)
 
 }  // namespace

@@ -13,8 +13,11 @@ inline void move_up(void* dst, const void* src, std::size_t n) {
 
 }  // namespace
 
+// Length 0 returns before the instruction, whose start-up costs more than
+// the whole call otherwise.
 extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
   check_block(dst, n, true);
+  if (!n) return dst;
   void* d = dst;
   asm volatile("rep stosb" : "+D"(d), "+c"(n) : "a"(value) : "memory");
   return dst;
@@ -23,6 +26,7 @@ extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
 extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept {
   check_block(src, n, false);
   check_block(dst, n, true);
+  if (!n) return dst;
   move_up(dst, src, n);
   return dst;
 }

@@ -1,75 +1,99 @@
-// Byte-string copies, comparisons and searches, one byte per step.
+// Byte-string copies, comparisons and searches, one byte per step, unrolled.
 #include "strlib/strlib.h"
+#include "strlib/unrolled.h"
+
+using strlib::detail::end_or;
+using strlib::detail::first_stop;
+using strlib::detail::kStep;
+using strlib::detail::past_run;
 
 namespace {
 
-// Bytes read as signed, subtracted without wrapping: a total order.
+// Bytes read as signed, subtracted without wrapping: a total order. The
+// loops compare the bytes as loaded and widen them only here.
 constexpr std::int32_t byte_diff(unsigned char l, unsigned char r) {
   return static_cast<signed char>(l) - static_cast<signed char>(r);
 }
 
+// The walk of a string comparison stops where the left string ends or the
+// two differ. Reading the right byte where the left one is the terminator
+// stays inside the right string: every byte before it matched a non-zero one.
+constexpr bool ends_or_differs(unsigned char l, unsigned char r) { return (l == 0) | (l != r); }
+
 }  // namespace
 
 extern "C" std::size_t strlen(const char* s) noexcept {
-  const char* p = s;
-  while (*p) ++p;
-  return static_cast<std::size_t>(p - s);
+  for (const char* p = s;; p += kStep)
+    if (const std::size_t k = first_stop([p](std::size_t i) { return !p[i]; }); k < kStep)
+      return static_cast<std::size_t>(p + k - s);
 }
 
 namespace strlib {
 
 char* strcpy(char* dst, const char* src) {
   if (!dst || !src) return nullptr;
-  for (char* d = dst; (*d = *src); ++d, ++src) {}
-  return dst;
+  for (char* d = dst;; d += kStep, src += kStep)
+    if (first_stop([d, src](std::size_t i) { return !(d[i] = src[i]); }) < kStep) return dst;
 }
 
 char* strncpy(char* dst, const char* src, std::size_t n) {
   if (!dst || !src) return dst;
   std::size_t i = 0;
+  for (; n - i >= kStep; i += kStep)
+    if (const std::size_t k = first_stop([d = dst + i, s = src + i](std::size_t j) { return !(d[j] = s[j]); });
+        k < kStep) {
+      i += k;
+      break;
+    }
   for (; i < n && src[i]; ++i) dst[i] = src[i];
   for (; i < n; ++i) dst[i] = 0;
   return dst;
 }
 
 std::int32_t strcmp(const char* l, const char* r) {
-  for (; *l && *l == *r; ++l, ++r) {}
-  return byte_diff(*l, *r);
+  const auto* a = reinterpret_cast<const unsigned char*>(l);
+  const auto* b = reinterpret_cast<const unsigned char*>(r);
+  for (;; a += kStep, b += kStep)
+    if (const std::size_t k = first_stop([a, b](std::size_t i) { return ends_or_differs(a[i], b[i]); }); k < kStep)
+      return byte_diff(a[k], b[k]);
 }
 
 std::int32_t samestr(const char* l, const char* r) { return strcmp(l, r) ? 0 : -1; }
 
 std::int32_t strncmp(const char* l, const char* r, std::size_t n) {
-  for (; n && *l && *l == *r; --n, ++l, ++r) {}
-  return n ? byte_diff(*l, *r) : 0;
+  const auto* a = reinterpret_cast<const unsigned char*>(l);
+  const auto* b = reinterpret_cast<const unsigned char*>(r);
+  for (; n >= kStep; n -= kStep, a += kStep, b += kStep)
+    if (const std::size_t k = first_stop([a, b](std::size_t i) { return ends_or_differs(a[i], b[i]); }); k < kStep)
+      return byte_diff(a[k], b[k]);
+  for (; n && !ends_or_differs(*a, *b); --n, ++a, ++b) {}
+  return n ? byte_diff(*a, *b) : 0;
 }
 
 std::int32_t memcmp(const void* l, const void* r, std::size_t n) {
   const auto* a = static_cast<const unsigned char*>(l);
   const auto* b = static_cast<const unsigned char*>(r);
+  for (; n >= kStep; n -= kStep, a += kStep, b += kStep)
+    if (const std::size_t k = first_stop([a, b](std::size_t i) { return a[i] != b[i]; }); k < kStep)
+      return byte_diff(a[k], b[k]);
   for (; n && *a == *b; --n, ++a, ++b) {}
   return n ? byte_diff(*a, *b) : 0;
 }
 
 const char* strchr(const char* s, std::int32_t c) {
-  const auto want = static_cast<char>(c);
-  for (; *s; ++s)
-    if (*s == want) return s;
-  return c == 0 ? s : nullptr;
+  const char* at = end_or(s, static_cast<char>(c));
+  return *at || c == 0 ? at : nullptr;
 }
 
 const char* strrchr(const char* s, std::int32_t c) {
   const auto want = static_cast<char>(c);
   const char* last = nullptr;
-  for (; *s; ++s)
-    if (*s == want) last = s;
-  return c == 0 ? s : last;
+  for (const char* at = s;; last = at++)
+    if (at = end_or(at, want); !*at) return c == 0 ? at : last;
 }
 
 std::int32_t strspn(const char* s, const char* ref) {
-  std::size_t n = 0;
-  while (s[n] && s[n] == *ref) ++n;
-  return static_cast<std::int32_t>(n);
+  return *ref ? static_cast<std::int32_t>(past_run(s, *ref) - s) : 0;
 }
 
 }  // namespace strlib

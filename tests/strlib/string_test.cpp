@@ -264,4 +264,87 @@ TEST(StringGuard, NoRoutineReadsPastItsInput) {
   EXPECT_EQ(strlib::memcmp(left.end(), right.end(), 0), 0);
 }
 
+// The walks test kStep (16) bytes per loop turn. Every length up to three
+// turns and a bit, with the end, the difference, the match or the limit at
+// every position in a turn, and every input against a guard page: an
+// unrolled step that reads ahead, skips a byte or misplaces its exit shows.
+constexpr std::size_t kSweep = 3 * 16 + 5;
+
+std::string sweep_text(std::size_t n) {
+  std::string t(n, 0);
+  for (std::size_t i = 0; i < n; ++i) t[i] = static_cast<char>('A' + i % 23);
+  return t;
+}
+
+TEST(StringSweep, LengthsAndSearchesAtEveryPosition) {
+  support::GuardPage guard;
+  for (std::size_t n = 0; n <= kSweep; ++n) {
+    SCOPED_TRACE(n);
+    const std::string t = sweep_text(n);
+    const char* s = guard.place_string(t);
+    ASSERT_EQ(strlen(s), n);
+    ASSERT_EQ(strlib::strchr(s, 0), s + n);
+    ASSERT_EQ(strlib::strrchr(s, 0), s + n);
+    ASSERT_EQ(strlib::strchr(s, 'z'), nullptr);
+    ASSERT_EQ(strlib::strrchr(s, 'z'), nullptr);
+    for (std::size_t at = 0; at < n; ++at) {
+      std::string marked = t;
+      marked[at] = 'z';
+      const char* m = guard.place_string(marked);
+      ASSERT_EQ(strlib::strchr(m, 'z'), m + at) << at;
+      ASSERT_EQ(strlib::strrchr(m, 'z'), m + at) << at;
+      // A run of 'z' ending at `at`, then a different byte or the end.
+      const char* run = guard.place_string(std::string(at, 'z') + t.substr(at));
+      ASSERT_EQ(strlib::strspn(run, "z"), static_cast<std::int32_t>(at)) << at;
+    }
+    ASSERT_EQ(strlib::strspn(guard.place_string(std::string(n, 'z')), "z"), static_cast<std::int32_t>(n));
+  }
+}
+
+TEST(StringSweep, ComparisonsDifferAtEveryPosition) {
+  support::GuardPage left;
+  support::GuardPage right;
+  for (std::size_t n = 0; n <= kSweep; ++n) {
+    SCOPED_TRACE(n);
+    const std::string t = sweep_text(n);
+    ASSERT_EQ(strlib::strcmp(left.place_string(t), right.place_string(t)), 0);
+    ASSERT_EQ(strlib::memcmp(left.place(t.data(), n), right.place(t.data(), n), n), 0);
+    for (std::size_t limit = 0; limit <= n; ++limit)
+      ASSERT_EQ(strlib::strncmp(left.place(t.data(), n), right.place(t.data(), n), limit), 0) << limit;
+    for (std::size_t at = 0; at < n; ++at) {
+      std::string other = t;
+      other[at] = '\x90';  // signed: below every letter
+      const std::int32_t expected = t[at] + 0x70;
+      ASSERT_EQ(strlib::strcmp(left.place_string(t), right.place_string(other)), expected) << at;
+      ASSERT_EQ(strlib::strcmp(left.place_string(other), right.place_string(t)), -expected) << at;
+      ASSERT_EQ(strlib::memcmp(left.place(t.data(), n), right.place(other.data(), n), n), expected) << at;
+      ASSERT_EQ(strlib::strncmp(left.place(t.data(), n), right.place(other.data(), n), at + 1), expected) << at;
+      ASSERT_EQ(strlib::strncmp(left.place(t.data(), n), right.place(other.data(), n), at), 0) << at;
+      // The left string ends at `at`: the right one is read only up to there.
+      ASSERT_EQ(strlib::strcmp(left.place_string(t.substr(0, at)), right.place_string(t.substr(0, at + 1))),
+                -static_cast<std::int32_t>(t[at]))
+          << at;
+    }
+  }
+}
+
+TEST(StringSweep, CopiesOfEveryLengthAndLimit) {
+  support::GuardPage guard;
+  for (std::size_t n = 0; n <= kSweep; ++n) {
+    SCOPED_TRACE(n);
+    const std::string t = sweep_text(n);
+    const char* s = guard.place_string(t);
+    Destination whole(n + 1);
+    ASSERT_EQ(strlib::strcpy(whole.data(), s), whole.data());
+    ASSERT_EQ(whole.bytes, whole.expect(t + '\0'));
+    for (std::size_t limit = 0; limit <= n + 20; ++limit) {
+      Destination bounded(limit);
+      ASSERT_EQ(strlib::strncpy(bounded.data(), s, limit), bounded.data());
+      std::string written = t.substr(0, limit);
+      written.resize(limit, '\0');
+      ASSERT_EQ(bounded.bytes, bounded.expect(written)) << limit;
+    }
+  }
+}
+
 }  // namespace
