@@ -1,40 +1,24 @@
 // Fortified callers reach strlib's __memcpy_chk and __memset_chk, which copy
 // and fill like memcpy and memset and stop the program, on a trap rather than
 // the C library's abort, before an overflowing write.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <csignal>
-#include <string>
 #include <vector>
 
 #include "strlib/strlib.h"
 #include "tests/strlib/fortified.h"
+#include "tests/support/symbols.h"
 
 namespace {
-
-std::string object_of(const void* address) {
-  Dl_info info{};
-  return dladdr(address, &info) ? info.dli_fname : "";
-}
 
 TEST(Fortified, TheCallersAreBuiltFortified) { EXPECT_EQ(fortified::level(), WRENFOLD_FORTIFY_LEVEL); }
 
 TEST(Fortified, EntryPointsResolveToThisProgram) {
-  const struct {
-    const char* name;
-    const void* ours;
-  } entries[] = {{"__memcpy_chk", reinterpret_cast<const void*>(&__memcpy_chk)},
-                 {"__memset_chk", reinterpret_cast<const void*>(&__memset_chk)}};
-  const std::string program = object_of(reinterpret_cast<const void*>(&strlib::memmove));
-  for (const auto& e : entries) {
-    SCOPED_TRACE(e.name);
-    EXPECT_EQ(object_of(e.ours), program);
-    EXPECT_EQ(dlsym(RTLD_DEFAULT, e.name), e.ours);
-    EXPECT_NE(dlsym(RTLD_NEXT, e.name), e.ours) << "the C library's entry point is still reachable";
-  }
+  support::expect_resolves_to_this_program("__memcpy_chk", reinterpret_cast<const void*>(&__memcpy_chk));
+  support::expect_resolves_to_this_program("__memset_chk", reinterpret_cast<const void*>(&__memset_chk));
 }
 
 TEST(Fortified, CopiesAndFillsUpToTheRoom) {

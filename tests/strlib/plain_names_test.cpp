@@ -9,6 +9,7 @@
 
 #include "strlib/strlib.h"
 #include "tests/support/process.h"
+#include "tests/support/symbols.h"
 
 namespace {
 
@@ -23,20 +24,8 @@ const Plain kPlain[] = {
     {"memcpy", reinterpret_cast<const void*>(&memcpy)},
 };
 
-std::string object_of(const void* address) {
-  Dl_info info{};
-  return dladdr(address, &info) ? info.dli_fname : "";
-}
-
 TEST(PlainNames, ResolveToThisProgram) {
-  const std::string program = object_of(reinterpret_cast<const void*>(&strlib::memmove));
-  ASSERT_FALSE(program.empty());
-  for (const Plain& p : kPlain) {
-    SCOPED_TRACE(p.name);
-    EXPECT_EQ(object_of(p.ours), program);
-    EXPECT_EQ(dlsym(RTLD_DEFAULT, p.name), p.ours);
-    EXPECT_NE(dlsym(RTLD_NEXT, p.name), p.ours) << "the C library's routine is still reachable";
-  }
+  for (const Plain& p : kPlain) support::expect_resolves_to_this_program(p.name, p.ours);
 }
 
 TEST(PlainNames, LoadedLibrariesBindToThisProgram) {
