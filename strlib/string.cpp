@@ -1,13 +1,33 @@
 // Byte-string copies, comparisons and searches, one byte per step, unrolled.
-#include "strlib/strlib.h"
-#include "strlib/unrolled.h"
+#include <utility>
 
-using strlib::detail::end_or;
-using strlib::detail::first_stop;
-using strlib::detail::kStep;
-using strlib::detail::past_run;
+#include "strlib/strlib.h"
 
 namespace {
+
+// Bytes per iteration of the walks. Each byte is still read and tested on
+// its own, in order, and no byte after the one that ends the walk is read (a
+// string may end right before an unmapped page): unrolling only leaves one
+// loop branch per kStep bytes, and no word-at-a-time or vector test is used.
+inline constexpr std::size_t kStep = 16;
+
+// Always inlined: a call per kStep bytes would cost more than the unrolling
+// saves, and clang does not always inline it on its own.
+template <typename Stop, std::size_t... I>
+[[gnu::always_inline]] constexpr std::size_t first_stop(Stop stop, std::index_sequence<I...>) {
+  std::size_t at = kStep;
+  // Stopping is the rare case: the tests fall through, and the loop around
+  // them takes one branch per kStep bytes.
+  (void)((__builtin_expect(stop(I), 0) && (at = I, true)) || ...);
+  return at;
+}
+
+// The first offset k of 0 to kStep - 1 for which stop(k) holds, testing them
+// in order and no further; kStep when none does.
+template <typename Stop>
+[[gnu::always_inline]] constexpr std::size_t first_stop(Stop stop) {
+  return first_stop(stop, std::make_index_sequence<kStep>{});
+}
 
 // Bytes read as signed, subtracted without wrapping: a total order. The
 // loops compare the bytes as loaded and widen them only here.
@@ -19,6 +39,13 @@ constexpr std::int32_t byte_diff(unsigned char l, unsigned char r) {
 // two differ. Reading the right byte where the left one is the terminator
 // stays inside the right string: every byte before it matched a non-zero one.
 constexpr bool ends_or_differs(unsigned char l, unsigned char r) { return (l == 0) | (l != r); }
+
+// The first byte of s that is the terminator or equal to want.
+const char* end_or(const char* s, char want) {
+  for (;; s += kStep)
+    if (const std::size_t k = first_stop([s, want](std::size_t i) { return (s[i] == 0) | (s[i] == want); }); k < kStep)
+      return s + k;
+}
 
 }  // namespace
 
@@ -93,7 +120,13 @@ const char* strrchr(const char* s, std::int32_t c) {
 }
 
 std::int32_t strspn(const char* s, const char* ref) {
-  return *ref ? static_cast<std::int32_t>(past_run(s, *ref) - s) : 0;
+  // A byte other than 0 differs from the terminator: one test per byte ends
+  // the run at either.
+  const char want = *ref;
+  if (!want) return 0;
+  for (const char* p = s;; p += kStep)
+    if (const std::size_t k = first_stop([p, want](std::size_t i) { return p[i] != want; }); k < kStep)
+      return static_cast<std::int32_t>(p + k - s);
 }
 
 }  // namespace strlib
