@@ -110,12 +110,14 @@ TEST(AtofAccuracy, LargestErrorAgainstCorrectRounding) {
               {"random doubles, 300 digits", long_digits},
               {"random doubles between 2^-100 and 2^100, 17 digits", normal_range}};
   std::uint64_t largest = 0;
+  std::printf("| inputs | how many | largest error (units in the last place) | at |\n|---|---:|---:|---|\n");
   for (const auto& set : sets) {
     const Worst worst = measure(set.inputs);
     std::printf("| %s | %zu | %llu | %s |\n", set.name, set.inputs.size(), static_cast<unsigned long long>(worst.error),
                 shortened(worst.input).c_str());
     largest = std::max(largest, worst.error);
   }
+  std::printf("\n| hard case | error (units in the last place) |\n|---|---:|\n");
   for (const std::string& text : hard) {
     std::printf("| %s | %llu |\n", shortened(text).c_str(), static_cast<unsigned long long>(measure({text}).error));
   }
