@@ -38,7 +38,7 @@ constexpr std::int32_t byte_diff(unsigned char l, unsigned char r) {
 // The walk of a string comparison stops where the left string ends or the
 // two differ. Reading the right byte where the left one is the terminator
 // stays inside the right string: every byte before it matched a non-zero one.
-constexpr bool ends_or_differs(unsigned char l, unsigned char r) { return (l == 0) | (l != r); }
+constexpr bool ends_or_differs(unsigned char l, unsigned char r) { return (l != r) | (l == 0); }
 
 // The first byte of s that is the terminator or equal to want.
 const char* end_or(const char* s, char want) {
