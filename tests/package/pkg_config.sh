@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs the build tree into a fresh prefix, moves the prefix elsewhere, and
+# builds and runs the consumer with the compiler alone and pkg-config's flags.
+# A cross build passes its emulator (words joined by |).
+set -eu
+build=$1 consumer=$2 work=$3 compiler=$4 emulator=$(printf '%s' "${5:-}" | tr '|' ' ')
+rm -rf "$work"
+cmake --install "$build" --prefix "$work/prefix"
+mv "$work/prefix" "$work/moved"
+PKG_CONFIG_LIBDIR=$(dirname "$(find "$work/moved" -name strlib.pc)")
+export PKG_CONFIG_LIBDIR
+# The flags are words for the shell to split.
+# shellcheck disable=SC2046
+"$compiler" -std=c++20 "$consumer/main.cpp" -o "$work/consumer" $(pkg-config --cflags --libs strlib harness)
+$emulator "$work/consumer"
