@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -148,6 +149,19 @@ TEST(BlockRoutines, LengthZeroTouchesNothingNotEvenNull) {
   EXPECT_EQ(g_memcpy(nullptr, nullptr, 0), nullptr);
   EXPECT_EQ(g_memmove(nullptr, nullptr, 0), nullptr);
   EXPECT_EQ(g_memset32(nullptr, 1, 0), nullptr);
+}
+
+// A routine that returns early for length 0 must still return its destination.
+TEST(BlockRoutines, LengthZeroReturnsTheDestination) {
+  std::uint32_t words[2] = {5, 6};
+  const std::uint32_t before[2] = {5, 6};
+  unsigned char* d = reinterpret_cast<unsigned char*>(words);
+  EXPECT_EQ(g_memset(d, 'x', 0), d);
+  EXPECT_EQ(g_memcpy(d, d + 4, 0), d);
+  EXPECT_EQ(g_memmove(d, d + 4, 0), d);
+  EXPECT_EQ(g_memmove(d + 4, d, 0), d + 4);
+  EXPECT_EQ(g_memset32(words, 1, 0), words);
+  EXPECT_EQ(std::memcmp(words, before, sizeof words), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,12 +17,14 @@ constexpr unsigned char kCanary = 0xA5;
 constexpr std::size_t kPad = 16;
 
 // A destination of n bytes between canaries; the copy routines must leave
-// every byte but the ones they are meant to write as it was.
+// every byte but the ones they are meant to write as it was. The expected
+// bytes are built from the canaries and the written text alone, never from
+// the buffer, so a stray write cannot end up in its own expectation.
 struct Destination {
   explicit Destination(std::size_t n) : bytes(kPad + n + kPad, kCanary) {}
   char* data() { return reinterpret_cast<char*>(bytes.data()) + kPad; }
   std::vector<unsigned char> expect(const std::string& written) const {
-    std::vector<unsigned char> e = bytes;
+    std::vector<unsigned char> e(bytes.size(), kCanary);
     for (std::size_t i = 0; i < written.size(); ++i) e[kPad + i] = static_cast<unsigned char>(written[i]);
     return e;
   }
@@ -102,6 +105,42 @@ TEST(Strcmp, SignedByteDifferenceAtFirstMismatch) {
     EXPECT_EQ(strlib::strcmp(c.l.c_str(), c.r.c_str()), c.expected);
     EXPECT_EQ(strlib::samestr(c.l.c_str(), c.r.c_str()), c.expected == 0 ? -1 : 0);
     EXPECT_EQ(strlib::strncmp(c.l.c_str(), c.r.c_str(), 1000), c.expected);
+  }
+}
+
+// Equal bytes of 0x80 and above before the difference: a routine that loads
+// them as signed (or widens them wrongly) mistakes them for the end of a
+// difference or of the string. Every kind of difference follows them: two
+// plain bytes, two high bytes, a high against a plain byte, and one string
+// ending; after one byte, and after a whole turn of sixteen and more.
+const CompareCase kHighPrefix[] = {
+    {"\x80"
+     "a",
+     "\x80"
+     "b",
+     -1},
+    {"\xff\xfe", "\xff\xff", -1},
+    {"\x90\x80", "\x90\x7f", -255},
+    {"\x90\x7f", "\x90\x80", 255},
+    {"\xc3\xa9", "\xc3", -87},
+    {"\xc3", "\xc3\xa9", 87},
+    {"\x80\x81\xfe\xff", "\x80\x81\xfe\xff", 0},
+    {std::string(17, '\xff') + "a", std::string(17, '\xff') + "b", -1},
+    {std::string(31, '\x80') + "\x01", std::string(31, '\x80') + "\xff", 2},
+    {std::string(16, '\xa5'), std::string(17, '\xa5'), 91},
+};
+
+TEST(Compare, HighBytesBeforeEveryKindOfDifference) {
+  for (const CompareCase& c : kHighPrefix) {
+    SCOPED_TRACE(testing::PrintToString(c.l) + " vs " + testing::PrintToString(c.r));
+    // The first difference, a terminator included; past the end for equal strings.
+    std::size_t at = 0;
+    while (at < std::min(c.l.size(), c.r.size()) && c.l[at] == c.r[at]) ++at;
+    EXPECT_EQ(strlib::strcmp(c.l.c_str(), c.r.c_str()), c.expected);
+    EXPECT_EQ(strlib::samestr(c.l.c_str(), c.r.c_str()), c.expected == 0 ? -1 : 0);
+    EXPECT_EQ(strlib::strncmp(c.l.c_str(), c.r.c_str(), at + 1), c.expected);
+    EXPECT_EQ(strlib::strncmp(c.l.c_str(), c.r.c_str(), at), 0);
+    EXPECT_EQ(strlib::memcmp(c.l.c_str(), c.r.c_str(), at + 1), c.expected);
   }
 }
 
