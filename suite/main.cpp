@@ -1,8 +1,15 @@
 // Runs the ten checks; the exit status is the number that failed.
+#include <csignal>
+
 #include "harness/harness.h"
 #include "suite/suite.h"
 
 int main(int, char**) {
+  // A reader that has gone away makes the report's writes fail, which
+  // changes neither the counts nor the exit status: the signal that would
+  // otherwise end the program at its first write into the closed pipe is
+  // ignored.
+  std::signal(SIGPIPE, SIG_IGN);
   harness::begin("Wrenfold: String/Pointer Iteration Tests");
   suite::test_string_ptr_iter();
   suite::test_string_ascii_sum();

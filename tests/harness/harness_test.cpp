@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/capture.h"
+#include "tests/support/process.h"
 
 namespace {
 
@@ -184,6 +186,26 @@ TEST(Harness, CallerTextIsNeverAFormat) {
   });
   EXPECT_EQ(out, "=== " + t + " ===\n\n--- " + t + " ---\nPASS: " + t + "\nFAIL: " + t + "\nPASS: " + t +
                      "\nFAIL: " + t + "\n" + t + "\n" + summary(2, 2));
+}
+
+// The counters start at zero in a new process, before any begin.
+TEST(Harness, CountersStartAtZeroWithoutBegin) {
+  struct Case {
+    std::vector<std::string> verdicts;
+    std::string out;
+    int status;
+  };
+  const Case cases[] = {
+      {{}, summary(0, 0), 0},
+      {{"ok"}, "PASS: ok\n" + summary(1, 0), 0},
+      {{"fail", "ok", "fail"}, "FAIL: fail\nPASS: ok\nFAIL: fail\n" + summary(1, 2), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    const support::Outcome o = support::run(WRENFOLD_FRESH_PROCESS, c.verdicts);
+    EXPECT_EQ(o.out, c.out);
+    EXPECT_EQ(o.exit_status, c.status);
+  }
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST(Program, PrintsTheFixedReportWhateverTheArguments) {
 }
 
 TEST(Program, FailedWritesLeaveTheExitStatusAlone) {
-  for (support::Stdout mode : {support::Stdout::dev_full, support::Stdout::closed}) {
+  for (support::Stdout mode : {support::Stdout::dev_full, support::Stdout::closed, support::Stdout::broken_pipe}) {
+    SCOPED_TRACE(static_cast<int>(mode));
     const support::Outcome o = support::run(kProgram, {}, mode);
     EXPECT_EQ(o.exit_status, 0);
     EXPECT_EQ(o.err, "");

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,7 +19,9 @@ extern char** environ;
 
 namespace support {
 
-enum class Stdout { captured, dev_full, closed };
+// How the child's standard output is set up: collected, a device that is
+// always full, closed, or a pipe whose reading end is already gone.
+enum class Stdout { captured, dev_full, closed, broken_pipe };
 
 struct Outcome {
   int exit_status = -1;  // -1 when the child did not exit normally
@@ -42,6 +45,7 @@ inline std::vector<std::string> emulator() {
 inline Outcome run(const std::string& path, const std::vector<std::string>& args = {}, Stdout mode = Stdout::captured) {
   const int out = scratch_file();
   const int err = scratch_file();
+  int pipe_ends[2] = {-1, -1};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   switch (mode) {
@@ -54,6 +58,12 @@ inline Outcome run(const std::string& path, const std::vector<std::string>& args
     case Stdout::closed:
       posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
       break;
+    case Stdout::broken_pipe:
+      if (pipe2(pipe_ends, O_CLOEXEC) == 0) {
+        close(pipe_ends[0]);
+        posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+      }
+      break;
   }
   posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
 
@@ -65,13 +75,24 @@ inline Outcome run(const std::string& path, const std::vector<std::string>& args
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
 
+  // The child starts with SIGPIPE's default action, whatever this process does with it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
   Outcome outcome;
   pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status)) outcome.exit_status = WEXITSTATUS(status);
   }
+  if (pipe_ends[1] >= 0) close(pipe_ends[1]);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   outcome.out = read_all(out);
   outcome.err = read_all(err);

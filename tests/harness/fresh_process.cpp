@@ -1,0 +1,10 @@
+// A process that reports verdicts without ever calling begin: each argument
+// "ok" or "fail" becomes one verdict, then end's result is the exit status.
+#include <string_view>
+
+#include "harness/harness.h"
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) std::string_view(argv[i]) == "ok" ? harness::ok(argv[i]) : harness::fail(argv[i]);
+  return harness::end();
+}
