@@ -1,15 +1,18 @@
 #!/bin/sh
 # Installs the build tree into a fresh prefix, moves the prefix elsewhere, and
 # builds and runs the consumer with the compiler alone and pkg-config's flags.
-# A cross build passes its emulator (words joined by |).
+# A cross build passes its emulator (words joined by |). The environment
+# carries the build's configuration and flags, as for run.sh.
 set -eu
 build=$1 consumer=$2 work=$3 compiler=$4 emulator=$(printf '%s' "${5:-}" | tr '|' ' ')
 rm -rf "$work"
-cmake --install "$build" --prefix "$work/prefix"
+config=${WRENFOLD_CONFIG:-}
+cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"}
 mv "$work/prefix" "$work/moved"
 PKG_CONFIG_LIBDIR=$(dirname "$(find "$work/moved" -name strlib.pc)")
 export PKG_CONFIG_LIBDIR
 # The flags are words for the shell to split.
 # shellcheck disable=SC2046
-"$compiler" -std=c++20 "$consumer/main.cpp" -o "$work/consumer" $(pkg-config --cflags --libs strlib harness)
+"$compiler" ${WRENFOLD_CXXFLAGS:-} -std=c++20 "$consumer/main.cpp" -o "$work/consumer" \
+  $(pkg-config --cflags --libs strlib harness) ${WRENFOLD_LDFLAGS:-}
 $emulator "$work/consumer"

@@ -25,10 +25,12 @@ const Plain kPlain[] = {
 };
 
 TEST(PlainNames, ResolveToThisProgram) {
+  if (support::linked_statically()) GTEST_SKIP() << support::kNoDynamicSymbols;
   for (const Plain& p : kPlain) support::expect_resolves_to_this_program(p.name, p.ours);
 }
 
 TEST(PlainNames, LoadedLibrariesBindToThisProgram) {
+  if (support::linked_statically()) GTEST_SKIP() << support::kNoDynamicSymbols;
   void* probe = dlopen(WRENFOLD_PROBE, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(probe, nullptr) << dlerror();
   auto* addresses = reinterpret_cast<void (*)(const void**)>(dlsym(probe, "probe_addresses"));
@@ -46,7 +48,8 @@ TEST(PlainNames, TheProgramDefinesAndExportsThem) {
   const std::string dynamic = support::command_output(nm + " -D --defined-only '" + program + "'");
   for (const Plain& p : kPlain) {
     EXPECT_NE(symbols.find(std::string(" T ") + p.name + "\n"), std::string::npos) << p.name;
-    EXPECT_NE(dynamic.find(std::string(" T ") + p.name + "\n"), std::string::npos) << p.name;
+    if (!support::linked_statically())
+      EXPECT_NE(dynamic.find(std::string(" T ") + p.name + "\n"), std::string::npos) << p.name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/symbols.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ TEST(Program, FailedWritesLeaveTheExitStatusAlone) {
 #ifndef WRENFOLD_SANITIZE
 // The sanitizers bring a runtime library and constructors of their own.
 TEST(Program, NeedsNoCxxRuntimeLibrary) {
+  if (support::linked_statically()) GTEST_SKIP() << "linked statically: the program needs no shared library at all";
   const std::string deps = support::command_output(std::string(WRENFOLD_READELF) + " -dW '" + kProgram + "'");
   EXPECT_NE(deps.find("libc.so"), std::string::npos) << deps;
   EXPECT_EQ(deps.find("libstdc++"), std::string::npos) << deps;

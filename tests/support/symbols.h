@@ -4,10 +4,30 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <string>
 
 namespace support {
+
+// True when this program runs without the dynamic linker (-static or
+// -static-pie): it has no interpreter. The test binaries are linked the same
+// way as the program, so this answers for both.
+inline bool linked_statically() {
+  bool interpreter = false;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* found) {
+        for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i)
+          if (info->dlpi_phdr[i].p_type == PT_INTERP) *static_cast<bool*>(found) = true;
+        return 1;  // the first object is the program itself
+      },
+      &interpreter);
+  return !interpreter;
+}
+
+inline constexpr const char* kNoDynamicSymbols =
+    "linked statically: the program has no dynamic symbols to resolve or export, and a library it loads with "
+    "dlopen binds to the C library's routines, not the program's";
 
 inline std::string object_of(const void* address) {
   Dl_info info{};

@@ -1,6 +1,7 @@
 // A program built against an installed strlib: its routines work, and the
 // plain-named ones are the program's own definitions.
 #include <dlfcn.h>
+#include <link.h>
 
 #include <string>
 
@@ -16,6 +17,19 @@ std::string object_of(const void* address) {
 
 std::int32_t truth(bool b) { return b ? -1 : 0; }
 
+// A program linked with -static has no interpreter and no dynamic symbols.
+bool linked_statically() {
+  bool interpreter = false;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* found) {
+        for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i)
+          if (info->dlpi_phdr[i].p_type == PT_INTERP) *static_cast<bool*>(found) = true;
+        return 1;
+      },
+      &interpreter);
+  return !interpreter;
+}
+
 }  // namespace
 
 int main() {
@@ -24,7 +38,12 @@ int main() {
   char* tokens[5];
   harness::check(truth(strlib::split(text, ",", tokens) == 3 && strlib::samestr(tokens[2], "c")), "split", "split");
   harness::check(truth(strlib::atoi(" -42") == -42), "atoi", "atoi");
+  if (linked_statically()) {
+    harness::info("linked statically: no dynamic symbols to resolve");
+    return harness::end();
+  }
   const std::string self = object_of(reinterpret_cast<const void*>(&main));
+  harness::check(truth(!self.empty()), "the program is a loaded object", "the program is not found");
   for (const char* name : {"strlen", "memset", "memcpy", "__memcpy_chk", "__memset_chk"}) {
     harness::check(truth(object_of(dlsym(RTLD_DEFAULT, name)) == self), name, name);
   }
