@@ -18,6 +18,7 @@ namespace {
 TEST(Fortified, TheCallersAreBuiltFortified) { EXPECT_EQ(fortified::level(), WRENFOLD_FORTIFY_LEVEL); }
 
 TEST(Fortified, EntryPointsResolveToThisProgram) {
+  if (support::linked_statically()) GTEST_SKIP() << support::kNoDynamicSymbols;
   support::expect_resolves_to_this_program("__memcpy_chk", reinterpret_cast<const void*>(&__memcpy_chk));
   support::expect_resolves_to_this_program("__memset_chk", reinterpret_cast<const void*>(&__memset_chk));
 }
@@ -36,18 +37,19 @@ TEST(Fortified, CopiesAndFillsUpToTheRoom) {
 // Killed by a signal other than the C library's abort.
 bool trapped(int status) { return WIFSIGNALED(status) && WTERMSIG(status) != SIGABRT; }
 
-// The line on standard error names the routine, the length and the room.
+// The line on standard error names the routine, the length and the room. An
+// emulator may report the signal on a line of its own after it.
 TEST(FortifiedDeathTest, AnOverflowingCopyOrFillNamesItselfAndTraps) {
   const std::vector<unsigned char> source(fortified::kRoom + 1, 1);
   EXPECT_EXIT(fortified::copy_into_area(source.data(), fortified::kRoom + 1), trapped,
-              "^strlib: memcpy of 17 bytes into a 16-byte object\n$");
+              "^strlib: memcpy of 17 bytes into a 16-byte object\n");
   EXPECT_EXIT(fortified::fill_area(0, fortified::kRoom + 1), trapped,
-              "^strlib: memset of 17 bytes into a 16-byte object\n$");
+              "^strlib: memset of 17 bytes into a 16-byte object\n");
   const std::size_t huge = static_cast<std::size_t>(-1);
   const std::string all_nines = std::to_string(huge);
   EXPECT_EXIT(__memset_chk(nullptr, 0, huge, 0), trapped,
-              "^strlib: memset of " + all_nines + " bytes into a 0-byte object\n$");
-  EXPECT_EXIT(__memcpy_chk(nullptr, nullptr, 10, 9), trapped, "^strlib: memcpy of 10 bytes into a 9-byte object\n$");
+              "^strlib: memset of " + all_nines + " bytes into a 0-byte object\n");
+  EXPECT_EXIT(__memcpy_chk(nullptr, nullptr, 10, 9), trapped, "^strlib: memcpy of 10 bytes into a 9-byte object\n");
 }
 
 // A shared page outlives the child that dies writing to it: nothing may have
