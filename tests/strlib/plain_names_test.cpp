@@ -29,15 +29,20 @@ TEST(PlainNames, ResolveToThisProgram) {
   for (const Plain& p : kPlain) support::expect_resolves_to_this_program(p.name, p.ours);
 }
 
+// A static program exports nothing: what it loads binds to the C library's
+// routines, as the manual says.
 TEST(PlainNames, LoadedLibrariesBindToThisProgram) {
-  if (support::linked_statically()) GTEST_SKIP() << support::kNoDynamicSymbols;
   void* probe = dlopen(WRENFOLD_PROBE, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(probe, nullptr) << dlerror();
   auto* addresses = reinterpret_cast<void (*)(const void**)>(dlsym(probe, "probe_addresses"));
   ASSERT_NE(addresses, nullptr);
   const void* seen[3] = {};
   addresses(seen);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(seen[i], kPlain[i].ours) << kPlain[i].name;
+  const bool ours = !support::linked_statically();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(seen[i], nullptr) << kPlain[i].name;
+    EXPECT_EQ(seen[i] == kPlain[i].ours, ours) << kPlain[i].name;
+  }
   dlclose(probe);
 }
 

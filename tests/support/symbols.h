@@ -25,9 +25,7 @@ inline bool linked_statically() {
   return !interpreter;
 }
 
-inline constexpr const char* kNoDynamicSymbols =
-    "linked statically: the program has no dynamic symbols to resolve or export, and a library it loads with "
-    "dlopen binds to the C library's routines, not the program's";
+inline constexpr const char* kNoDynamicSymbols = "linked statically: the program has no dynamic symbols";
 
 inline std::string object_of(const void* address) {
   Dl_info info{};
