@@ -386,4 +386,28 @@ TEST(StringSweep, CopiesOfEveryLengthAndLimit) {
   }
 }
 
+// The source sits inside a longer text, so that the bytes before it are not
+// zero: a turn that reads from the wrong side of the source copies them.
+TEST(StringSweep, CopiesFromInsideALongerText) {
+  const std::string before(2 * 16 + 3, '#');
+  for (std::size_t n = 0; n <= kSweep; ++n) {
+    SCOPED_TRACE(n);
+    const std::string t = sweep_text(n);
+    const std::string text = before + t;
+    const char* s = text.c_str() + before.size();
+    Destination whole(n + 1);
+    const auto expected = whole.expect(t + '\0');
+    ASSERT_EQ(strlib::strcpy(whole.data(), s), whole.data());
+    ASSERT_EQ(whole.bytes, expected);
+    for (std::size_t limit = 0; limit <= n + 20; ++limit) {
+      std::string written = t.substr(0, limit);
+      written.resize(limit, '\0');
+      Destination bounded(limit);
+      const auto bounded_expected = bounded.expect(written);
+      ASSERT_EQ(strlib::strncpy(bounded.data(), s, limit), bounded.data());
+      ASSERT_EQ(bounded.bytes, bounded_expected) << limit;
+    }
+  }
+}
+
 }  // namespace
