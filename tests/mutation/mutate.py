@@ -38,7 +38,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 EQUIVALENT = Path(__file__).with_name("equivalent.txt")
-PRODUCT = ("strlib/*.cpp", "harness/*.cpp", "suite/*.cpp")
+PRODUCT = ("strlib/*.cpp", "strlib/*.h", "harness/*.cpp", "suite/*.cpp")
 
 # (text, replacement), then (pattern, replacement): each match on a line
 # gives one mutant. Binary operators are matched with the spaces the
@@ -159,14 +159,15 @@ def mutants_of(path: str, text: str) -> list[Mutant]:
 
 
 def built_product_files(work: Path) -> list[str]:
-    """The product sources this machine's build compiles: the other
-    processors' files are left to a build for them."""
+    """The product sources this machine's build compiles, and the product
+    headers: the other processors' files are left to a build for them."""
     probe = work / "probe"
     configure = ["cmake", "-S", str(ROOT), "-B", str(probe), "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON", "-DWRENFOLD_BENCH=OFF"]
     subprocess.run(configure, check=True, stdout=subprocess.DEVNULL)
     compiled = {Path(c["file"]).resolve() for c in json.loads((probe / "compile_commands.json").read_text())}
     files = subprocess.run(["git", "ls-files", *PRODUCT], cwd=ROOT, check=True, capture_output=True, text=True)
-    return [p for p in sorted(files.stdout.split()) if (ROOT / p).resolve() in compiled]
+    # A header is taken whole: some file of the build includes it.
+    return [p for p in sorted(files.stdout.split()) if p.endswith(".h") or (ROOT / p).resolve() in compiled]
 
 
 def all_mutants(files: list[str], patterns: list[str]) -> list[Mutant]:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -9,10 +10,32 @@
 #include <vector>
 
 #include "strlib/strlib.h"
+#include "tests/strlib/portable_passes.h"
+#include "tests/support/guard_page.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+
+// The block routines of this processor, and the aligned word passes that
+// other processors use, built here too: every sweep runs on both.
+struct Routines {
+  const char* name;
+  void* (*memset)(void*, int, std::size_t);
+  void* (*memcpy)(void*, const void*, std::size_t);
+  std::uint32_t* (*memset32)(std::uint32_t*, std::int32_t, std::size_t);
+  void* (*memmove)(void*, const void*, std::size_t);
+};
+
+const Routines kRoutines[] = {
+    {"strlib", ::memset, ::memcpy, strlib::memset32, strlib::memmove},
+    {"portable", portable_passes::memset, portable_passes::memcpy, portable_passes::memset32, portable_passes::memmove},
+};
+
+class Blocks : public testing::TestWithParam<Routines> {};
+
+INSTANTIATE_TEST_SUITE_P(Each, Blocks, testing::ValuesIn(kRoutines),
+                         [](const testing::TestParamInfo<Routines>& info) { return std::string(info.param.name); });
 
 // A buffer with a distinct byte everywhere, so a stray or missing write shows.
 Bytes patterned(std::size_t n, unsigned seed = 1) {
@@ -31,7 +54,7 @@ struct FillCase {
   unsigned char byte;
 };
 
-TEST(Memset, FillsExactlyTheBlockWithTheLowByte) {
+TEST_P(Blocks, MemsetFillsExactlyTheBlockWithTheLowByte) {
   const FillCase cases[] = {{0x141, 0x41}, {-1, 0xff}, {0, 0}, {0x7f, 0x7f}, {0x80, 0x80}, {0x12345600, 0}};
   for (const FillCase& c : cases) {
     for (std::size_t off = 0; off < 16; ++off) {
@@ -40,19 +63,19 @@ TEST(Memset, FillsExactlyTheBlockWithTheLowByte) {
         Bytes expected = actual;
         for (std::size_t i = 0; i < n; ++i) expected[kMargin + off + i] = c.byte;
         unsigned char* dst = actual.data() + kMargin + off;
-        ASSERT_EQ(memset(dst, c.value, n), dst);
+        ASSERT_EQ(GetParam().memset(dst, c.value, n), dst);
         ASSERT_EQ(actual, expected) << "value " << c.value << " offset " << off << " length " << n;
       }
     }
   }
 }
 
-TEST(Memset32, StoresAllFourBytesOfTheValueInTheMachinesOrder) {
+TEST_P(Blocks, Memset32StoresAllFourBytesOfTheValueInTheMachinesOrder) {
   constexpr std::int32_t kValue = 0x11223344;
   const auto value = std::bit_cast<std::array<unsigned char, 4>>(kValue);
   std::uint32_t words[5] = {7, 7, 7, 7, 7};
   const auto outside = std::bit_cast<std::array<unsigned char, 4>>(words[0]);
-  EXPECT_EQ(strlib::memset32(words + 1, kValue, 3), words + 1);
+  EXPECT_EQ(GetParam().memset32(words + 1, kValue, 3), words + 1);
   const auto bytes = std::bit_cast<std::array<unsigned char, 20>>(words);
   for (int i = 0; i < 20; ++i) {
     const bool inside = i >= 4 && i < 16;
@@ -60,23 +83,23 @@ TEST(Memset32, StoresAllFourBytesOfTheValueInTheMachinesOrder) {
   }
 }
 
-TEST(Memset32, FillsExactlyCountWords) {
+TEST_P(Blocks, Memset32FillsExactlyCountWords) {
   for (std::int32_t value : {-1, 0, 0x41, INT32_MIN}) {
     for (std::size_t off = 0; off < 4; ++off) {
-      for (std::size_t n = 0; n <= 100; ++n) {
+      for (std::size_t n = 0; n <= kMaxLen / 4; ++n) {
         std::vector<std::uint32_t> actual(4 + off + n + 4);
         std::iota(actual.begin(), actual.end(), 0xabc00u);
         std::vector<std::uint32_t> expected = actual;
         for (std::size_t i = 0; i < n; ++i) expected[4 + off + i] = static_cast<std::uint32_t>(value);
         std::uint32_t* dst = actual.data() + 4 + off;
-        ASSERT_EQ(strlib::memset32(dst, value, n), dst);
+        ASSERT_EQ(GetParam().memset32(dst, value, n), dst);
         ASSERT_EQ(actual, expected) << "value " << value << " offset " << off << " count " << n;
       }
     }
   }
 }
 
-TEST(Memcpy, CopiesExactlyTheBlock) {
+TEST_P(Blocks, MemcpyCopiesExactlyTheBlock) {
   const Bytes source = patterned(16 + kMaxLen, 101);
   for (std::size_t src_off = 0; src_off < 16; ++src_off) {
     for (std::size_t dst_off = 0; dst_off < 16; ++dst_off) {
@@ -85,7 +108,7 @@ TEST(Memcpy, CopiesExactlyTheBlock) {
         Bytes expected = actual;
         for (std::size_t i = 0; i < n; ++i) expected[kMargin + dst_off + i] = source[src_off + i];
         unsigned char* dst = actual.data() + kMargin + dst_off;
-        ASSERT_EQ(memcpy(dst, source.data() + src_off, n), dst);
+        ASSERT_EQ(GetParam().memcpy(dst, source.data() + src_off, n), dst);
         ASSERT_EQ(actual, expected) << "source offset " << src_off << " destination offset " << dst_off << " length "
                                     << n;
       }
@@ -93,7 +116,7 @@ TEST(Memcpy, CopiesExactlyTheBlock) {
   }
 }
 
-TEST(Memmove, EveryOverlapEndsWithTheSourceAsItWas) {
+TEST_P(Blocks, MemmoveEveryOverlapEndsWithTheSourceAsItWas) {
   constexpr std::size_t kSpan = 48;
   for (std::size_t src = 0; src <= kSpan; ++src) {
     for (std::size_t dst = 0; dst <= kSpan; ++dst) {
@@ -104,14 +127,14 @@ TEST(Memmove, EveryOverlapEndsWithTheSourceAsItWas) {
         const Bytes before(from, from + n);
         for (std::size_t i = 0; i < n; ++i) expected[kMargin + dst + i] = before[i];
         unsigned char* d = actual.data() + kMargin + dst;
-        ASSERT_EQ(strlib::memmove(d, actual.data() + kMargin + src, n), d);
+        ASSERT_EQ(GetParam().memmove(d, actual.data() + kMargin + src, n), d);
         ASSERT_EQ(actual, expected) << "source " << src << " destination " << dst << " length " << n;
       }
     }
   }
 }
 
-TEST(Memmove, OverlappingExamples) {
+TEST_P(Blocks, MemmoveOverlappingExamples) {
   struct Case {
     std::size_t from, to, n;
     const char* result;
@@ -119,21 +142,85 @@ TEST(Memmove, OverlappingExamples) {
   const Case cases[] = {{0, 2, 6, "ababcdef"}, {2, 0, 6, "cdefghgh"}, {3, 3, 5, "abcdefgh"}, {0, 1, 0, "abcdefgh"}};
   for (const Case& c : cases) {
     char buf[9] = "abcdefgh";
-    EXPECT_EQ(strlib::memmove(buf + c.to, buf + c.from, c.n), buf + c.to);
+    EXPECT_EQ(GetParam().memmove(buf + c.to, buf + c.from, c.n), buf + c.to);
     EXPECT_STREQ(buf, c.result);
   }
 }
 
+// Overlaps at distances around the passes' word, vector and turn sizes, over
+// lengths of several turns, and at several source alignments.
+TEST_P(Blocks, MemmoveOverlapsAtEveryDistanceThatMatters) {
+  std::vector<std::ptrdiff_t> distances;
+  for (std::ptrdiff_t d : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 255, 256, 257}) {
+    distances.push_back(d);
+    distances.push_back(-d);
+  }
+  constexpr std::size_t kFar = 257;
+  // A margin, the farthest distance down, the alignment, the farthest up, the length and a margin.
+  constexpr std::size_t kRoom = kMargin + kFar + 8 + kFar + kMaxLen + kMargin;
+  for (std::size_t align : {0, 1, 3, 7}) {
+    for (const std::ptrdiff_t distance : distances) {
+      for (std::size_t n = 0; n <= kMaxLen; ++n) {
+        Bytes actual = patterned(kRoom);
+        const std::size_t src = kMargin + kFar + align;
+        const auto dst = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(src) + distance);
+        Bytes expected = actual;
+        for (std::size_t i = 0; i < n; ++i) expected[dst + i] = actual[src + i];
+        ASSERT_EQ(GetParam().memmove(actual.data() + dst, actual.data() + src, n), actual.data() + dst);
+        ASSERT_EQ(actual, expected) << "alignment " << align << " distance " << distance << " length " << n;
+      }
+    }
+  }
+}
+
+// Blocks that start at the first readable byte after an inaccessible page
+// (at each alignment) or end at the last one before another: a pass that
+// reads or writes a word or vector beyond its block faults.
+TEST_P(Blocks, NoAccessOutsideTheBlock) {
+  support::GuardPage one;
+  support::GuardPage two;
+  const Bytes pattern = patterned(kMaxLen + 16, 7);
+  const Routines& r = GetParam();
+  for (std::size_t n = 0; n <= kMaxLen; ++n) {
+    SCOPED_TRACE(n);
+    for (std::size_t k = 0; k < 16; ++k) {
+      auto* src_at_start = reinterpret_cast<unsigned char*>(one.begin()) + k;
+      auto* dst_at_end = reinterpret_cast<unsigned char*>(two.end()) - n;
+      for (std::size_t i = 0; i < n; ++i) src_at_start[i] = pattern[i];
+      ASSERT_EQ(r.memcpy(dst_at_end, src_at_start, n), dst_at_end);
+      ASSERT_TRUE(std::equal(dst_at_end, dst_at_end + n, pattern.begin())) << k;
+      auto* src_at_end = reinterpret_cast<unsigned char*>(one.end()) - n;
+      auto* dst_at_start = reinterpret_cast<unsigned char*>(two.begin()) + k;
+      for (std::size_t i = 0; i < n; ++i) src_at_end[i] = pattern[i];
+      ASSERT_EQ(r.memmove(dst_at_start, src_at_end, n), dst_at_start);
+      ASSERT_TRUE(std::equal(dst_at_start, dst_at_start + n, pattern.begin())) << k;
+      ASSERT_EQ(r.memmove(src_at_end, dst_at_end, n), src_at_end);
+      ASSERT_EQ(r.memmove(dst_at_end, dst_at_start, n), dst_at_end);
+      ASSERT_EQ(r.memset(dst_at_start, 0x5a, n), dst_at_start);
+      ASSERT_EQ(r.memset(dst_at_end, 0x5a, n), dst_at_end);
+      ASSERT_TRUE(std::all_of(dst_at_end, dst_at_end + n, [](unsigned char b) { return b == 0x5a; })) << k;
+    }
+    auto* words_at_end = reinterpret_cast<std::uint32_t*>(two.end()) - n / 4;
+    auto* words_at_start = reinterpret_cast<std::uint32_t*>(one.begin() + 4);
+    ASSERT_EQ(r.memset32(words_at_end, 9, n / 4), words_at_end);
+    ASSERT_EQ(r.memset32(words_at_start, 9, n / 4), words_at_start);
+  }
+}
+
 TEST(Memmove, DescendingMoveClearsTheDirectionFlag) {
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
   char buf[16] = "0123456789";
   strlib::memmove(buf + 1, buf, 8);
-  std::uint64_t flags = 0;
+  std::uintptr_t flags = 0;
+#if defined(__x86_64__)
   asm volatile("pushfq\n\tpopq %0" : "=r"(flags));
+#else
+  asm volatile("pushfl\n\tpopl %0" : "=r"(flags));
+#endif
   EXPECT_FALSE((flags >> 10) & 1);
   EXPECT_STREQ(buf, "0012345679");
 #else
-  GTEST_SKIP() << "the direction flag and the descending string move are x86-64's";
+  GTEST_SKIP() << "the direction flag and the descending string move are x86's";
 #endif
 }
 

@@ -91,7 +91,10 @@ TEST(Program, HasNoStaticConstructors) {
   const std::size_t at = sections.find(".init_array");
   ASSERT_NE(at, std::string::npos) << sections;
   const std::string line = sections.substr(at, sections.find('\n', at) - at);
-  EXPECT_NE(line.find(" 000008 08 "), std::string::npos) << line;
+  // One pointer: its size and the entry size, as readelf prints them.
+  char one_entry[32];
+  std::snprintf(one_entry, sizeof one_entry, " %06zx %02zx ", sizeof(void*), sizeof(void*));
+  EXPECT_NE(line.find(one_entry), std::string::npos) << line;
 }
 #endif
 

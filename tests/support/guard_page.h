@@ -1,5 +1,6 @@
 // Places bytes so that the last one is the last readable byte before an
-// inaccessible page: any read past the end faults at once.
+// inaccessible page: any read past the end faults at once. The readable area
+// has an inaccessible page before it too, so a read before begin() faults.
 #pragma once
 
 #include <sys/mman.h>
@@ -15,12 +16,13 @@ class GuardPage {
  public:
   explicit GuardPage(std::size_t capacity = 1 << 16) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    size_ = (capacity + page - 1) / page * page + page;
+    size_ = (capacity + page - 1) / page * page + 2 * page;
     void* map = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (map == MAP_FAILED) std::abort();
     base_ = static_cast<char*>(map);
+    begin_ = base_ + page;
     end_ = base_ + size_ - page;
-    if (mprotect(end_, page, PROT_NONE) != 0) std::abort();
+    if (mprotect(base_, page, PROT_NONE) != 0 || mprotect(end_, page, PROT_NONE) != 0) std::abort();
   }
   GuardPage(const GuardPage&) = delete;
   GuardPage& operator=(const GuardPage&) = delete;
@@ -33,7 +35,8 @@ class GuardPage {
     end_[-1] = 0;
     return copy_before(end_ - 1, text.data(), text.size());
   }
-  // The first byte that cannot be read.
+  // The first readable byte, and the first byte after them that cannot be read.
+  char* begin() const { return begin_; }
   char* end() const { return end_; }
 
  private:
@@ -46,6 +49,7 @@ class GuardPage {
   }
 
   char* base_ = nullptr;
+  char* begin_ = nullptr;
   char* end_ = nullptr;
   std::size_t size_ = 0;
 };

@@ -1,4 +1,6 @@
-// Block fills and moves on x86-64, each a single repeated string instruction.
+// Block fills and moves on x86 (x86-64 and i686), each a single repeated
+// string instruction; the register constraints name the 64-bit or the 32-bit
+// registers as the target has them.
 #include "strlib/block_check.h"
 #include "strlib/strlib.h"
 

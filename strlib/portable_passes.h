@@ -1,0 +1,163 @@
+// Block fills and moves as word passes with naturally aligned word accesses
+// only, for processors where the compiler promises no cheap misaligned
+// access: riscv64 cores may trap and emulate a misaligned load or store, and
+// 32-bit arm cores fault on some of them. The destination is aligned first;
+// a source at another alignment is read as aligned words merged with shifts.
+// Only the few bytes before the destination's first word and after its last
+// one are moved one at a time.
+//
+// An aligned word that holds any byte of a block lies in the block's pages,
+// so reading the whole of it never faults; the bytes outside the block are
+// never stored.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace strlib::portable {
+
+using Word = std::uintptr_t;
+inline constexpr std::size_t kWord = sizeof(Word);
+// Words per loop turn: one branch per turn.
+inline constexpr std::size_t kTurn = 8;
+// Below this the word loop does not pay for aligning the destination.
+inline constexpr std::size_t kShort = 2 * kWord;
+
+// Loads and stores through this type may alias any object.
+using AliasedWord [[gnu::may_alias]] = Word;
+
+inline Word load(std::uintptr_t at) { return *reinterpret_cast<const AliasedWord*>(at); }
+inline void store(std::uintptr_t at, Word w) { *reinterpret_cast<AliasedWord*>(at) = w; }
+inline std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+inline std::size_t misalignment(std::uintptr_t at) { return at & (kWord - 1); }
+
+// The word that starts `shift` bits into lo, lo being the word at the lower
+// address and hi the one after it; 0 < shift < 8 * kWord.
+inline Word merge(Word lo, Word hi, unsigned shift) {
+  if constexpr (std::endian::native == std::endian::little) return (lo >> shift) | (hi << (8 * kWord - shift));
+  return (lo << shift) | (hi >> (8 * kWord - shift));
+}
+
+template <std::size_t... I, typename Step>
+[[gnu::always_inline]] inline void each(std::index_sequence<I...>, Step step) {
+  (step(I), ...);
+}
+
+// step(k) for k = 0 .. words - 1, kTurn at a time.
+template <typename Step>
+[[gnu::always_inline]] inline void for_words(std::size_t words, Step step) {
+  std::size_t k = 0;
+  for (; words - k >= kTurn; k += kTurn) each(std::make_index_sequence<kTurn>{}, [&](std::size_t i) { step(k + i); });
+  for (; k < words; ++k) step(k);
+}
+
+inline void fill_words(std::uintptr_t d, Word w, std::size_t words) {
+  for_words(words, [&](std::size_t k) { store(d + k * kWord, w); });
+}
+
+inline void* fill(void* dst, int value, std::size_t n) {
+  auto* d = static_cast<unsigned char*>(dst);
+  const auto byte = static_cast<unsigned char>(value);
+  if (n >= kShort) {
+    for (; misalignment(address(d)); --n) *d++ = byte;
+    fill_words(address(d), byte * (~Word{0} / 0xff), n / kWord);
+    d += n - n % kWord;
+    n %= kWord;
+  }
+  for (; n; --n) *d++ = byte;
+  return dst;
+}
+
+// The words hold the value in each 32-bit half, which is the same in either
+// byte order; dst is aligned to 4 bytes.
+inline std::uint32_t* fill32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
+  const auto v = static_cast<std::uint32_t>(value);
+  std::uint32_t* d = dst;
+  constexpr std::size_t per_word = kWord / sizeof v;
+  if (n && misalignment(address(d))) {
+    *d++ = v;
+    --n;
+  }
+  Word w = v;
+  if constexpr (per_word == 2) w = w << 32 | v;
+  fill_words(address(d), w, n / per_word);
+  d += n - n % per_word;
+  if (n % per_word) *d = v;
+  return dst;
+}
+
+// Lowest address first, words loaded before the store that follows them:
+// also right for an overlap with d below s.
+inline void copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
+  if (n >= kShort) {
+    for (; misalignment(address(d)); --n) *d++ = *s++;
+    const std::size_t words = n / kWord;
+    const std::uintptr_t to = address(d);
+    const std::size_t off = misalignment(address(s));
+    if (off == 0) {
+      for_words(words, [&, from = address(s)](std::size_t k) { store(to + k * kWord, load(from + k * kWord)); });
+    } else {
+      const std::uintptr_t from = address(s) - off;
+      const auto shift = static_cast<unsigned>(8 * off);
+      Word lo = load(from);
+      for_words(words, [&](std::size_t k) {
+        const Word hi = load(from + (k + 1) * kWord);
+        store(to + k * kWord, merge(lo, hi, shift));
+        lo = hi;
+      });
+    }
+    d += words * kWord;
+    s += words * kWord;
+    n %= kWord;
+  }
+  for (; n; --n) *d++ = *s++;
+}
+
+// Highest address first, from one past the end down: also right for an
+// overlap with d above s, and no pointer before either block is formed.
+inline void copy_down(unsigned char* d, const unsigned char* s, std::size_t n) {
+  d += n;
+  s += n;
+  if (n >= kShort) {
+    for (; misalignment(address(d)); --n) *--d = *--s;
+    const std::size_t words = n / kWord;
+    const std::uintptr_t to = address(d) - kWord;
+    const std::size_t off = misalignment(address(s));
+    if (off == 0) {
+      for_words(words,
+                [&, from = address(s) - kWord](std::size_t k) { store(to - k * kWord, load(from - k * kWord)); });
+    } else {
+      const std::uintptr_t from = address(s) - off;
+      const auto shift = static_cast<unsigned>(8 * off);
+      Word hi = load(from);
+      for_words(words, [&](std::size_t k) {
+        const Word lo = load(from - (k + 1) * kWord);
+        store(to - k * kWord, merge(lo, hi, shift));
+        hi = lo;
+      });
+    }
+    d -= words * kWord;
+    s -= words * kWord;
+    n %= kWord;
+  }
+  for (; n; --n) *--d = *--s;
+}
+
+inline void* copy(void* dst, const void* src, std::size_t n) {
+  copy_up(static_cast<unsigned char*>(dst), static_cast<const unsigned char*>(src), n);
+  return dst;
+}
+
+inline void* move(void* dst, const void* src, std::size_t n) {
+  auto* d = static_cast<unsigned char*>(dst);
+  const auto* s = static_cast<const unsigned char*>(src);
+  if (address(d) < address(s))
+    copy_up(d, s, n);
+  else
+    copy_down(d, s, n);
+  return dst;
+}
+
+}  // namespace strlib::portable
