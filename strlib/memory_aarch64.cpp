@@ -1,70 +1,81 @@
-// Block fills and moves on aarch64: passes of 64 bytes a turn through four
+// Block fills and moves on aarch64: passes of 128 bytes a turn through eight
 // 16-byte vector registers, with no test per byte. aarch64 allows misaligned
 // loads and stores of normal memory at full speed, so nothing is aligned
 // first; the ends are covered by overlapping stores of the first and last
-// 16 to 64 bytes, whose loads all come before any store of the same part.
+// 16 to 128 bytes, whose loads all come before any store of the same part.
 #include <arm_neon.h>
+
+#include <utility>
 
 #include "strlib/block_check.h"
 #include "strlib/strlib.h"
+#include "strlib/unaligned.h"
 
 using strlib::detail::check_block;
+using strlib::detail::load;
+using strlib::detail::move_ends;
+using strlib::detail::store;
 
 namespace {
 
 using Bytes = unsigned char;
 using Vector = uint8x16_t;
 inline constexpr std::size_t kVector = sizeof(Vector);
-inline constexpr std::size_t kTurn = 4 * kVector;
+// Vectors per loop turn: 128 bytes, one branch per turn. The passes are
+// inlined into each routine: a call would cost more than a short block.
+inline constexpr std::size_t kVectors = 8;
+inline constexpr std::size_t kTurn = kVectors * kVector;
 
-// Misaligned scalar accesses, for the ends of blocks shorter than a vector.
-template <typename T>
-struct [[gnu::packed, gnu::may_alias]] Unaligned {
-  T value;
-};
-
-template <typename T>
-T load(const Bytes* p) {
-  return reinterpret_cast<const Unaligned<T>*>(p)->value;
+// step(0) .. step(K - 1), written out.
+template <std::size_t K, typename Step>
+[[gnu::always_inline]] inline void each(Step step) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) { (step(I), ...); }
+  (std::make_index_sequence<K>{});
 }
-template <typename T>
-void store(Bytes* p, T v) {
-  reinterpret_cast<Unaligned<T>*>(p)->value = v;
+
+// K vectors from p on, and K vectors ending at p + n, loaded in one go.
+template <std::size_t K>
+struct Ends {
+  Vector head[K], tail[K];
+};
+template <std::size_t K>
+Ends<K> load_ends(const Bytes* s, std::size_t n) {
+  Ends<K> e;
+  each<K>([&](std::size_t i) {
+    e.head[i] = vld1q_u8(s + i * kVector);
+    e.tail[i] = vld1q_u8(s + n - (K - i) * kVector);
+  });
+  return e;
+}
+template <std::size_t K>
+void store_ends(Bytes* d, std::size_t n, const Ends<K>& e) {
+  each<K>([&](std::size_t i) {
+    vst1q_u8(d + i * kVector, e.head[i]);
+    vst1q_u8(d + n - (K - i) * kVector, e.tail[i]);
+  });
 }
 
 struct Turn {
-  Vector a, b, c, d;
+  Vector v[kVectors];
 };
-Turn load_turn(const Bytes* p) { return {vld1q_u8(p), vld1q_u8(p + 16), vld1q_u8(p + 32), vld1q_u8(p + 48)}; }
+Turn load_turn(const Bytes* p) {
+  Turn t;
+  each<kVectors>([&](std::size_t i) { t.v[i] = vld1q_u8(p + i * kVector); });
+  return t;
+}
 void store_turn(Bytes* p, const Turn& t) {
-  vst1q_u8(p, t.a);
-  vst1q_u8(p + 16, t.b);
-  vst1q_u8(p + 32, t.c);
-  vst1q_u8(p + 48, t.d);
+  each<kVectors>([&](std::size_t i) { vst1q_u8(p + i * kVector, t.v[i]); });
 }
 
-// 1 to 64 bytes: everything is loaded before anything is stored, which is
+// 1 to 128 bytes: everything is loaded before anything is stored, which is
 // right for any overlap.
-template <typename T>
-void move_ends(Bytes* d, const Bytes* s, std::size_t n) {
-  const T head = load<T>(s);
-  const T tail = load<T>(s + n - sizeof(T));
-  store(d, head);
-  store(d + n - sizeof(T), tail);
-}
-
-void move_short(Bytes* d, const Bytes* s, std::size_t n) {
-  if (n > 2 * kVector) {
-    const Turn head = {vld1q_u8(s), vld1q_u8(s + 16), vld1q_u8(s + n - 32), vld1q_u8(s + n - 16)};
-    vst1q_u8(d, head.a);
-    vst1q_u8(d + 16, head.b);
-    vst1q_u8(d + n - 32, head.c);
-    vst1q_u8(d + n - 16, head.d);
+[[gnu::always_inline]] inline void move_short(Bytes* d, const Bytes* s, std::size_t n) {
+  if (n > 4 * kVector) {
+    store_ends(d, n, load_ends<4>(s, n));
+  } else if (n > 2 * kVector) {
+    store_ends(d, n, load_ends<2>(s, n));
   } else if (n >= kVector) {
-    const Vector head = vld1q_u8(s);
-    const Vector tail = vld1q_u8(s + n - kVector);
-    vst1q_u8(d, head);
-    vst1q_u8(d + n - kVector, tail);
+    store_ends(d, n, load_ends<1>(s, n));
   } else if (n >= 8) {
     move_ends<std::uint64_t>(d, s, n);
   } else if (n >= 4) {
@@ -76,44 +87,46 @@ void move_short(Bytes* d, const Bytes* s, std::size_t n) {
   }
 }
 
-// Lowest turn first, the last 64 bytes loaded before the loop: also right
-// for an overlap with d below s, since each turn's stores land below the
-// source bytes still to be loaded.
-void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
+// Lowest turn first, the last turn loaded before the loop: also right for an
+// overlap with d below s, since each turn's stores land below the source
+// bytes still to be loaded.
+[[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
   if (n <= kTurn) return move_short(d, s, n);
   const Turn last = load_turn(s + n - kTurn);
   for (std::size_t i = 0; n - i > kTurn; i += kTurn) store_turn(d + i, load_turn(s + i));
   store_turn(d + n - kTurn, last);
 }
 
-// Highest turn first, the first 64 bytes loaded before the loop: right for
-// an overlap with d above s.
-void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
+// Highest turn first, the first turn loaded before the loop: right for an
+// overlap with d above s.
+[[gnu::always_inline]] inline void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
   if (n <= kTurn) return move_short(d, s, n);
   const Turn first = load_turn(s);
   for (std::size_t i = n; i > kTurn; i -= kTurn) store_turn(d + i - kTurn, load_turn(s + i - kTurn));
   store_turn(d, first);
 }
 
+template <std::size_t K>
+void fill_ends(Bytes* d, std::size_t n, Vector v) {
+  each<K>([&](std::size_t i) {
+    vst1q_u8(d + i * kVector, v);
+    vst1q_u8(d + n - (K - i) * kVector, v);
+  });
+}
+
 // n bytes of a pattern whose period divides every offset used here (1 for
 // memset; 4 for memset32, whose n is a multiple of 4).
-void fill(Bytes* d, Vector v, std::size_t n) {
-  if (n >= kVector) {
-    const Turn t = {v, v, v, v};
-    if (n > kTurn) {
-      for (std::size_t i = 0; n - i > kTurn; i += kTurn) store_turn(d + i, t);
-      store_turn(d + n - kTurn, t);
-    } else if (n > 2 * kVector) {
-      vst1q_u8(d, v);
-      vst1q_u8(d + 16, v);
-      vst1q_u8(d + n - 32, v);
-      vst1q_u8(d + n - 16, v);
-    } else {
-      vst1q_u8(d, v);
-      vst1q_u8(d + n - kVector, v);
-    }
+[[gnu::always_inline]] inline void fill(Bytes* d, Vector v, std::size_t n) {
+  if (n > kTurn) {
+    Turn t;
+    each<kVectors>([&](std::size_t i) { t.v[i] = v; });
+    for (std::size_t i = 0; n - i > kTurn; i += kTurn) store_turn(d + i, t);
+    store_turn(d + n - kTurn, t);
     return;
   }
+  if (n > 4 * kVector) return fill_ends<4>(d, n, v);
+  if (n > 2 * kVector) return fill_ends<2>(d, n, v);
+  if (n >= kVector) return fill_ends<1>(d, n, v);
   const std::uint64_t w = vgetq_lane_u64(vreinterpretq_u64_u8(v), 0);
   if (n >= 8) {
     store(d, w);

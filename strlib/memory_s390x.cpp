@@ -5,12 +5,16 @@
 // MVC in 256-byte pieces, the last piece's length set by EXRL, is the shape
 // the processor's C library uses for blocks below 64 MiB; MVCLE, the single
 // interruptible instruction, runs in slower microcode on real machines.
-// The descending move has no such instruction: it is the aligned word pass.
+// The descending move has no such instruction: it is a pass of 8-byte words
+// from the end; s390x reads and writes misaligned words at full speed.
 #include "strlib/block_check.h"
-#include "strlib/portable_passes.h"
 #include "strlib/strlib.h"
+#include "strlib/unaligned.h"
 
 using strlib::detail::check_block;
+using strlib::detail::load;
+using strlib::detail::move_ends;
+using strlib::detail::store;
 
 namespace {
 
@@ -33,10 +37,50 @@ void move_piece(Bytes* d, const Bytes* s, std::size_t n) {
 // Lowest address first, byte by byte within each piece: right for any
 // overlap with d below s, and it propagates a pattern when d is above s by
 // the pattern's length. n >= 1.
-void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
-  for (; n > kPiece; n -= kPiece, d += kPiece, s += kPiece)
+// More than one piece; returns result. The loop is a call of its own, ended
+// by a jump from the routine, so that a block of one piece sets up no frame
+// and saves no registers for it.
+[[gnu::noinline]] void* copy_pieces(Bytes* d, const Bytes* s, std::size_t n, void* result) {
+  for (std::size_t whole = (n - 1) / kPiece; whole; --whole, d += kPiece, s += kPiece)
     asm volatile("mvc 0(256,%[d]),0(%[s])" : : [d] "a"(d), [s] "a"(s) : "memory");
-  move_piece(d, s, n);
+  move_piece(d, s, (n - 1) % kPiece + 1);
+  return result;
+}
+
+// n bytes (0 included); returns result. A piece of 1 to 256 bytes is the
+// first test, as one unsigned comparison.
+[[gnu::always_inline]] inline void* copy_up(Bytes* d, const Bytes* s, std::size_t n, void* result) {
+  if (n - 1 < kPiece) {
+    move_piece(d, s, n);
+    return result;
+  }
+  return n ? copy_pieces(d, s, n, result) : result;
+}
+
+// Highest address first, the first word loaded before any store: right for
+// an overlap with d above s, since each store lands above the source bytes
+// still to be loaded. n >= 1.
+void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
+  using Word = std::uint64_t;
+  constexpr std::size_t kWord = sizeof(Word);
+  if (n < kWord) {
+    if (n >= 4) return move_ends<std::uint32_t>(d, s, n);
+    if (n >= 2) return move_ends<std::uint16_t>(d, s, n);
+    *d = *s;
+    return;
+  }
+  const Word first = load<Word>(s);
+  std::size_t i = n;
+  for (; i > 4 * kWord; i -= 4 * kWord) {
+    const Word w0 = load<Word>(s + i - kWord), w1 = load<Word>(s + i - 2 * kWord);
+    const Word w2 = load<Word>(s + i - 3 * kWord), w3 = load<Word>(s + i - 4 * kWord);
+    store(d + i - kWord, w0);
+    store(d + i - 2 * kWord, w1);
+    store(d + i - 3 * kWord, w2);
+    store(d + i - 4 * kWord, w3);
+  }
+  for (; i > kWord; i -= kWord) store(d + i - kWord, load<Word>(s + i - kWord));
+  store(d, first);
 }
 
 }  // namespace
@@ -46,15 +90,13 @@ extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
   auto* d = static_cast<Bytes*>(dst);
   if (!n) return dst;
   *d = static_cast<Bytes>(value);
-  if (n > 1) copy_up(d + 1, d, n - 1);
-  return dst;
+  return copy_up(d + 1, d, n - 1, dst);
 }
 
 extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept {
   check_block(src, n, false);
   check_block(dst, n, true);
-  if (n) copy_up(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
-  return dst;
+  return copy_up(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n, dst);
 }
 
 namespace strlib {
@@ -63,7 +105,7 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   check_block(dst, n * sizeof *dst, true);
   if (!n) return dst;
   *dst = static_cast<std::uint32_t>(value);
-  if (n > 1) copy_up(reinterpret_cast<Bytes*>(dst + 1), reinterpret_cast<const Bytes*>(dst), (n - 1) * sizeof *dst);
+  copy_up(reinterpret_cast<Bytes*>(dst + 1), reinterpret_cast<const Bytes*>(dst), (n - 1) * sizeof *dst, dst);
   return dst;
 }
 
@@ -72,11 +114,8 @@ void* memmove(void* dst, const void* src, std::size_t n) {
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
   const auto* s = static_cast<const Bytes*>(src);
-  if (!n) return dst;
-  if (reinterpret_cast<std::uintptr_t>(d) < reinterpret_cast<std::uintptr_t>(s))
-    copy_up(d, s, n);
-  else
-    portable::copy_down(d, s, n);
+  if (reinterpret_cast<std::uintptr_t>(d) < reinterpret_cast<std::uintptr_t>(s)) return copy_up(d, s, n, dst);
+  if (n) copy_down(d, s, n);
   return dst;
 }
 
