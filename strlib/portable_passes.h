@@ -8,7 +8,8 @@
 //
 // An aligned word that holds any byte of a block lies in the block's pages,
 // so reading the whole of it never faults; the bytes outside the block are
-// never stored.
+// never stored. The passes are inlined into each routine, whatever the
+// optimisation level: a call and its frame would cost more than a short block.
 #pragma once
 
 #include <bit>
@@ -53,11 +54,11 @@ template <typename Step>
   for (; k < words; ++k) step(k);
 }
 
-inline void fill_words(std::uintptr_t d, Word w, std::size_t words) {
+[[gnu::always_inline]] inline void fill_words(std::uintptr_t d, Word w, std::size_t words) {
   for_words(words, [&](std::size_t k) { store(d + k * kWord, w); });
 }
 
-inline void* fill(void* dst, int value, std::size_t n) {
+[[gnu::always_inline]] inline void* fill(void* dst, int value, std::size_t n) {
   auto* d = static_cast<unsigned char*>(dst);
   const auto byte = static_cast<unsigned char>(value);
   if (n >= kShort) {
@@ -72,7 +73,7 @@ inline void* fill(void* dst, int value, std::size_t n) {
 
 // The words hold the value in each 32-bit half, which is the same in either
 // byte order; dst is aligned to 4 bytes.
-inline std::uint32_t* fill32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
+[[gnu::always_inline]] inline std::uint32_t* fill32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   const auto v = static_cast<std::uint32_t>(value);
   std::uint32_t* d = dst;
   constexpr std::size_t per_word = kWord / sizeof v;
@@ -90,7 +91,7 @@ inline std::uint32_t* fill32(std::uint32_t* dst, std::int32_t value, std::size_t
 
 // Lowest address first, words loaded before the store that follows them:
 // also right for an overlap with d below s.
-inline void copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
+[[gnu::always_inline]] inline void copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
   if (n >= kShort) {
     for (; misalignment(address(d)); --n) *d++ = *s++;
     const std::size_t words = n / kWord;
@@ -117,7 +118,7 @@ inline void copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
 
 // Highest address first, from one past the end down: also right for an
 // overlap with d above s, and no pointer before either block is formed.
-inline void copy_down(unsigned char* d, const unsigned char* s, std::size_t n) {
+[[gnu::always_inline]] inline void copy_down(unsigned char* d, const unsigned char* s, std::size_t n) {
   d += n;
   s += n;
   if (n >= kShort) {
