@@ -66,32 +66,33 @@ int main() {
   if (!libc_memcpy || !libc_memmove || !libc_memset) return 1;
 
   std::printf("marker %p\n", reinterpret_cast<void*>(&wrenfold_marker));
+  // Aligned, and the destination one byte and the source three bytes past a 64-byte line.
+  const Shape copies[] = {{"aligned", 0, 65536 + 128}, {"misaligned", 1, 65536 + 128 + 3}};
+  // memmove's blocks overlap: the destination 64 bytes below the source, or above it.
+  const Shape forward[] = {{"aligned", 64, 128}, {"misaligned", 65, 131}};
+  const Shape backward[] = {{"aligned", 128, 64}, {"misaligned", 129, 67}};
+  struct Moves {
+    const char* name;
+    Move volatile* ours;
+    Move volatile* theirs;
+    const Shape (&shapes)[2];
+  };
+  const Moves moves[] = {{"memcpy", &ours_memcpy, &libc_memcpy, copies},
+                         {"memmove_forward", &ours_memmove, &libc_memmove, forward},
+                         {"memmove_backward", &ours_memmove, &libc_memmove, backward}};
   for (std::size_t n : kSizes) {
-    // Aligned, and the destination one byte and the source three bytes past a 64-byte line.
-    const Shape copies[] = {{"aligned", 0, 65536 + 128}, {"misaligned", 1, 65536 + 128 + 3}};
-    // memmove's blocks overlap: the destination 64 bytes below the source, or above it.
-    const Shape forward[] = {{"aligned", 64, 128}, {"misaligned", 65, 131}};
-    const Shape backward[] = {{"aligned", 128, 64}, {"misaligned", 129, 67}};
     for (int which = 0; which < 2; ++which) {
       const char* who = which ? "libc" : "strlib";
-      for (const Shape& s : copies) {
-        std::printf("memcpy %s %zu %s\n", who, n, s.name);
-        measure(which ? &libc_memcpy : &ours_memcpy, &empty_copy, static_cast<void*>(arena + s.dst),
-                static_cast<const void*>(arena + s.src), n);
+      for (const Moves& m : moves) {
+        for (const Shape& s : m.shapes) {
+          std::printf("%s %s %zu %s\n", m.name, who, n, s.name);
+          measure(which ? m.theirs : m.ours, &empty_copy, static_cast<void*>(arena + s.dst),
+                  static_cast<const void*>(arena + s.src), n);
+        }
       }
       for (const Shape& s : copies) {
         std::printf("memset %s %zu %s\n", who, n, s.name);
         measure(which ? &libc_memset : &ours_memset, &empty_set, static_cast<void*>(arena + s.dst), 0x5a, n);
-      }
-      for (const Shape& s : forward) {
-        std::printf("memmove_forward %s %zu %s\n", who, n, s.name);
-        measure(which ? &libc_memmove : &ours_memmove, &empty_copy, static_cast<void*>(arena + s.dst),
-                static_cast<const void*>(arena + s.src), n);
-      }
-      for (const Shape& s : backward) {
-        std::printf("memmove_backward %s %zu %s\n", who, n, s.name);
-        measure(which ? &libc_memmove : &ours_memmove, &empty_copy, static_cast<void*>(arena + s.dst),
-                static_cast<const void*>(arena + s.src), n);
       }
     }
   }

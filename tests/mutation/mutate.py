@@ -166,8 +166,13 @@ def built_product_files(work: Path) -> list[str]:
     subprocess.run(configure, check=True, stdout=subprocess.DEVNULL)
     compiled = {Path(c["file"]).resolve() for c in json.loads((probe / "compile_commands.json").read_text())}
     files = subprocess.run(["git", "ls-files", *PRODUCT], cwd=ROOT, check=True, capture_output=True, text=True)
-    # A header is taken whole: some file of the build includes it.
-    return [p for p in sorted(files.stdout.split()) if p.endswith(".h") or (ROOT / p).resolve() in compiled]
+    # A header counts when a file of the build includes it.
+    included = " ".join(p.read_text() for p in compiled if p.is_file())
+    return [
+        p
+        for p in sorted(files.stdout.split())
+        if (ROOT / p).resolve() in compiled or (p.endswith(".h") and f'#include "{p}"' in included)
+    ]
 
 
 def all_mutants(files: list[str], patterns: list[str]) -> list[Mutant]:
