@@ -34,11 +34,16 @@ inline void store(std::uintptr_t at, Word w) { *reinterpret_cast<AliasedWord*>(a
 inline std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 inline std::size_t misalignment(std::uintptr_t at) { return at & (kWord - 1); }
 
+// A word's bytes moved `shift` bits toward its lowest address, or toward
+// its highest; the byte order decides which way the bits go.
+inline constexpr bool kLittle = std::endian::native == std::endian::little;
+inline Word toward_low(Word w, unsigned shift) { return kLittle ? w >> shift : w << shift; }
+inline Word toward_high(Word w, unsigned shift) { return kLittle ? w << shift : w >> shift; }
+
 // The word that starts `shift` bits into lo, lo being the word at the lower
 // address and hi the one after it; 0 < shift < 8 * kWord.
 inline Word merge(Word lo, Word hi, unsigned shift) {
-  if constexpr (std::endian::native == std::endian::little) return (lo >> shift) | (hi << (8 * kWord - shift));
-  return (lo << shift) | (hi >> (8 * kWord - shift));
+  return toward_low(lo, shift) | toward_high(hi, 8 * kWord - shift);
 }
 
 template <std::size_t... I, typename Step>
