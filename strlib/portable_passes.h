@@ -29,8 +29,14 @@ inline constexpr std::size_t kShort = 2 * kWord;
 // Loads and stores through this type may alias any object.
 using AliasedWord [[gnu::may_alias]] = Word;
 
-inline Word load(std::uintptr_t at) { return *reinterpret_cast<const AliasedWord*>(at); }
-inline void store(std::uintptr_t at, Word w) { *reinterpret_cast<AliasedWord*>(at) = w; }
+// Addresses are integers: an aligned word may start before the block, where
+// no pointer into the block may be formed.
+inline Word load(std::uintptr_t at) {
+  return *reinterpret_cast<const AliasedWord*>(at);  // NOLINT(performance-no-int-to-ptr)
+}
+inline void store(std::uintptr_t at, Word w) {
+  *reinterpret_cast<AliasedWord*>(at) = w;  // NOLINT(performance-no-int-to-ptr)
+}
 inline std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 inline std::size_t misalignment(std::uintptr_t at) { return at & (kWord - 1); }
 
