@@ -53,8 +53,9 @@ TEST(PlainNames, TheProgramDefinesAndExportsThem) {
   const std::string dynamic = support::command_output(nm + " -D --defined-only '" + program + "'");
   for (const Plain& p : kPlain) {
     EXPECT_NE(symbols.find(std::string(" T ") + p.name + "\n"), std::string::npos) << p.name;
-    if (!support::linked_statically())
+    if (!support::linked_statically()) {
       EXPECT_NE(dynamic.find(std::string(" T ") + p.name + "\n"), std::string::npos) << p.name;
+    }
   }
 }
 
