@@ -30,8 +30,10 @@ inline constexpr std::size_t kShort = 2 * kWord;
 using AliasedWord [[gnu::may_alias]] = Word;
 
 // Addresses are integers: an aligned word may start before the block, where
-// no pointer into the block may be formed.
-inline Word load(std::uintptr_t at) {
+// no pointer into the block may be formed. AddressSanitizer would report the
+// bytes of such a word that lie outside the block: the routines' range
+// checks stand in for it.
+[[gnu::no_sanitize_address]] inline Word load(std::uintptr_t at) {
   return *reinterpret_cast<const AliasedWord*>(at);  // NOLINT(performance-no-int-to-ptr)
 }
 inline void store(std::uintptr_t at, Word w) {
