@@ -1,7 +1,9 @@
-// Range checks of the block routines under AddressSanitizer; nothing otherwise.
+// Range checks of the block routines under AddressSanitizer (nothing
+// otherwise), and the shape every processor's memmove shares.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define STRLIB_ASAN 1
@@ -30,5 +32,22 @@ inline void check_block(const void* block, std::size_t n, bool write) {
 #else
 inline void check_block(const void*, std::size_t, bool) {}
 #endif
+
+// Both blocks checked and nothing moved for n == 0; then up(d, s, n), lowest
+// address first, when the destination is below the source, and down(d, s, n),
+// highest address first, when it is at or above it.
+template <typename Up, typename Down>
+[[gnu::always_inline]] inline void* move_by_direction(void* dst, const void* src, std::size_t n, Up up, Down down) {
+  check_block(src, n, false);
+  check_block(dst, n, true);
+  if (!n) return dst;
+  auto* d = static_cast<unsigned char*>(dst);
+  const auto* s = static_cast<const unsigned char*>(src);
+  if (reinterpret_cast<std::uintptr_t>(d) < reinterpret_cast<std::uintptr_t>(s))
+    up(d, s, n);
+  else
+    down(d, s, n);
+  return dst;
+}
 
 }  // namespace strlib::detail

@@ -167,16 +167,7 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 }
 
 void* memmove(void* dst, const void* src, std::size_t n) {
-  check_block(src, n, false);
-  check_block(dst, n, true);
-  auto* d = static_cast<Bytes*>(dst);
-  const auto* s = static_cast<const Bytes*>(src);
-  if (!n) return dst;
-  if (reinterpret_cast<std::uintptr_t>(d) < reinterpret_cast<std::uintptr_t>(s))
-    copy_up(d, s, n);
-  else
-    copy_down(d, s, n);
-  return dst;
+  return detail::move_by_direction(dst, src, n, copy_up, copy_down);
 }
 
 }  // namespace strlib

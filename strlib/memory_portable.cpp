@@ -27,9 +27,7 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 }
 
 void* memmove(void* dst, const void* src, std::size_t n) {
-  check_block(src, n, false);
-  check_block(dst, n, true);
-  return portable::move(dst, src, n);
+  return detail::move_by_direction(dst, src, n, portable::copy_up, portable::copy_down);
 }
 
 }  // namespace strlib

@@ -13,6 +13,14 @@ inline void move_up(void* dst, const void* src, std::size_t n) {
   asm volatile("rep movsb" : "+D"(dst), "+S"(src), "+c"(n) : : "memory");
 }
 
+// Descending byte move from the last byte down; the ABI requires the
+// direction flag clear again before returning. n >= 1.
+inline void move_down(unsigned char* d, const unsigned char* s, std::size_t n) {
+  d += n - 1;
+  s += n - 1;
+  asm volatile("std\n\trep movsb\n\tcld" : "+D"(d), "+S"(s), "+c"(n) : : "memory");
+}
+
 }  // namespace
 
 // Length 0 returns before the instruction, whose start-up costs more than
@@ -43,19 +51,8 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 }
 
 void* memmove(void* dst, const void* src, std::size_t n) {
-  if (n == 0) return dst;
-  check_block(src, n, false);
-  check_block(dst, n, true);
-  if (reinterpret_cast<std::uintptr_t>(dst) < reinterpret_cast<std::uintptr_t>(src)) {
-    move_up(dst, src, n);
-    return dst;
-  }
-  auto* d = static_cast<unsigned char*>(dst) + n - 1;
-  auto* s = static_cast<const unsigned char*>(src) + n - 1;
-  // Descending move from the last byte down; the ABI requires the direction
-  // flag clear again before returning.
-  asm volatile("std\n\trep movsb\n\tcld" : "+D"(d), "+S"(s), "+c"(n) : : "memory");
-  return dst;
+  return detail::move_by_direction(
+      dst, src, n, [](unsigned char* d, const unsigned char* s, std::size_t k) { move_up(d, s, k); }, move_down);
 }
 
 }  // namespace strlib

@@ -164,14 +164,4 @@ inline void* copy(void* dst, const void* src, std::size_t n) {
   return dst;
 }
 
-inline void* move(void* dst, const void* src, std::size_t n) {
-  auto* d = static_cast<unsigned char*>(dst);
-  const auto* s = static_cast<const unsigned char*>(src);
-  if (address(d) < address(s))
-    copy_up(d, s, n);
-  else
-    copy_down(d, s, n);
-  return dst;
-}
-
 }  // namespace strlib::portable

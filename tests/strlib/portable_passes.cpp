@@ -24,9 +24,7 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 }
 
 void* memmove(void* dst, const void* src, std::size_t n) {
-  check_block(src, n, false);
-  check_block(dst, n, true);
-  return strlib::portable::move(dst, src, n);
+  return strlib::detail::move_by_direction(dst, src, n, strlib::portable::copy_up, strlib::portable::copy_down);
 }
 
 }  // namespace portable_passes
