@@ -11,8 +11,11 @@ cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"}
 mv "$work/prefix" "$work/moved"
 PKG_CONFIG_LIBDIR=$(dirname "$(find "$work/moved" -name strlib.pc)")
 export PKG_CONFIG_LIBDIR
-# The flags are words for the shell to split.
-# shellcheck disable=SC2046
-"$compiler" ${WRENFOLD_CXXFLAGS:-} -std=c++20 "$consumer/main.cpp" -o "$work/consumer" \
-  $(pkg-config --cflags --libs strlib harness) ${WRENFOLD_LDFLAGS:-}
+# pkg-config escapes what the shell must not split: the flags are read as
+# the shell reads a command line.
+flags=$(pkg-config --cflags --libs strlib harness)
+eval "set -- $flags"
+# The build's own flags are words to split.
+# shellcheck disable=SC2086
+"$compiler" ${WRENFOLD_CXXFLAGS:-} -std=c++20 "$consumer/main.cpp" -o "$work/consumer" "$@" ${WRENFOLD_LDFLAGS:-}
 $emulator "$work/consumer"
