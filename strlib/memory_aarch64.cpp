@@ -5,16 +5,15 @@
 // 16 to 128 bytes, whose loads all come before any store of the same part.
 #include <arm_neon.h>
 
-#include <utility>
-
 #include "strlib/block_check.h"
 #include "strlib/strlib.h"
 #include "strlib/unaligned.h"
+#include "strlib/unroll.h"
 
 using strlib::detail::check_block;
-using strlib::detail::load;
-using strlib::detail::move_ends;
-using strlib::detail::store;
+using strlib::detail::each;
+using strlib::detail::fill_ends;
+using strlib::detail::move_small;
 
 namespace {
 
@@ -25,13 +24,6 @@ inline constexpr std::size_t kVector = sizeof(Vector);
 // inlined into each routine: a call would cost more than a short block.
 inline constexpr std::size_t kVectors = 8;
 inline constexpr std::size_t kTurn = kVectors * kVector;
-
-// step(0) .. step(K - 1), written out.
-template <std::size_t K, typename Step>
-[[gnu::always_inline]] inline void each(Step step) {
-  [&]<std::size_t... I>(std::index_sequence<I...>) { (step(I), ...); }
-  (std::make_index_sequence<K>{});
-}
 
 // K vectors from p on, and K vectors ending at p + n, loaded in one go.
 template <std::size_t K>
@@ -76,14 +68,8 @@ void store_turn(Bytes* p, const Turn& t) {
     store_ends(d, n, load_ends<2>(s, n));
   } else if (n >= kVector) {
     store_ends(d, n, load_ends<1>(s, n));
-  } else if (n >= 8) {
-    move_ends<std::uint64_t>(d, s, n);
-  } else if (n >= 4) {
-    move_ends<std::uint32_t>(d, s, n);
-  } else if (n >= 2) {
-    move_ends<std::uint16_t>(d, s, n);
   } else {
-    *d = *s;
+    move_small(d, s, n);
   }
 }
 
@@ -107,7 +93,7 @@ void store_turn(Bytes* p, const Turn& t) {
 }
 
 template <std::size_t K>
-void fill_ends(Bytes* d, std::size_t n, Vector v) {
+void fill_vector_ends(Bytes* d, std::size_t n, Vector v) {
   each<K>([&](std::size_t i) {
     vst1q_u8(d + i * kVector, v);
     vst1q_u8(d + n - (K - i) * kVector, v);
@@ -124,19 +110,16 @@ void fill_ends(Bytes* d, std::size_t n, Vector v) {
     store_turn(d + n - kTurn, t);
     return;
   }
-  if (n > 4 * kVector) return fill_ends<4>(d, n, v);
-  if (n > 2 * kVector) return fill_ends<2>(d, n, v);
-  if (n >= kVector) return fill_ends<1>(d, n, v);
+  if (n > 4 * kVector) return fill_vector_ends<4>(d, n, v);
+  if (n > 2 * kVector) return fill_vector_ends<2>(d, n, v);
+  if (n >= kVector) return fill_vector_ends<1>(d, n, v);
   const std::uint64_t w = vgetq_lane_u64(vreinterpretq_u64_u8(v), 0);
   if (n >= 8) {
-    store(d, w);
-    store(d + n - 8, w);
+    fill_ends(d, n, w);
   } else if (n >= 4) {
-    store(d, static_cast<std::uint32_t>(w));
-    store(d + n - 4, static_cast<std::uint32_t>(w));
+    fill_ends(d, n, static_cast<std::uint32_t>(w));
   } else if (n >= 2) {
-    store(d, static_cast<std::uint16_t>(w));
-    store(d + n - 2, static_cast<std::uint16_t>(w));
+    fill_ends(d, n, static_cast<std::uint16_t>(w));
   } else if (n) {
     *d = static_cast<Bytes>(w);
   }

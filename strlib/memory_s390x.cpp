@@ -13,7 +13,7 @@
 
 using strlib::detail::check_block;
 using strlib::detail::load;
-using strlib::detail::move_ends;
+using strlib::detail::move_small;
 using strlib::detail::store;
 
 namespace {
@@ -34,9 +34,6 @@ void move_piece(Bytes* d, const Bytes* s, std::size_t n) {
       : "memory");
 }
 
-// Lowest address first, byte by byte within each piece: right for any
-// overlap with d below s, and it propagates a pattern when d is above s by
-// the pattern's length. n >= 1.
 // More than one piece; returns result. The loop is a call of its own, ended
 // by a jump from the routine, so that a block of one piece sets up no frame
 // and saves no registers for it.
@@ -47,8 +44,10 @@ void move_piece(Bytes* d, const Bytes* s, std::size_t n) {
   return result;
 }
 
-// n bytes (0 included); returns result. A piece of 1 to 256 bytes is the
-// first test, as one unsigned comparison.
+// n bytes (0 included), lowest address first, byte by byte within each
+// piece: right for any overlap with d below s, and it propagates a pattern
+// when d is above s by the pattern's length. Returns result. A piece of 1 to
+// 256 bytes is the first test, as one unsigned comparison.
 [[gnu::always_inline]] inline void* copy_up(Bytes* d, const Bytes* s, std::size_t n, void* result) {
   if (n - 1 < kPiece) {
     move_piece(d, s, n);
@@ -63,12 +62,7 @@ void move_piece(Bytes* d, const Bytes* s, std::size_t n) {
 void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
   using Word = std::uint64_t;
   constexpr std::size_t kWord = sizeof(Word);
-  if (n < kWord) {
-    if (n >= 4) return move_ends<std::uint32_t>(d, s, n);
-    if (n >= 2) return move_ends<std::uint16_t>(d, s, n);
-    *d = *s;
-    return;
-  }
+  if (n < kWord) return move_small(d, s, n);
   const Word first = load<Word>(s);
   std::size_t i = n;
   for (; i > 4 * kWord; i -= 4 * kWord) {

@@ -15,7 +15,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
+
+#include "strlib/unroll.h"
 
 namespace strlib::portable {
 
@@ -54,16 +55,11 @@ inline Word merge(Word lo, Word hi, unsigned shift) {
   return toward_low(lo, shift) | toward_high(hi, 8 * kWord - shift);
 }
 
-template <std::size_t... I, typename Step>
-[[gnu::always_inline]] inline void each(std::index_sequence<I...>, Step step) {
-  (step(I), ...);
-}
-
 // step(k) for k = 0 .. words - 1, kTurn at a time.
 template <typename Step>
 [[gnu::always_inline]] inline void for_words(std::size_t words, Step step) {
   std::size_t k = 0;
-  for (; words - k >= kTurn; k += kTurn) each(std::make_index_sequence<kTurn>{}, [&](std::size_t i) { step(k + i); });
+  for (; words - k >= kTurn; k += kTurn) detail::each<kTurn>([&](std::size_t i) { step(k + i); });
   for (; k < words; ++k) step(k);
 }
 

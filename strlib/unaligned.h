@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace strlib::detail {
 
@@ -30,6 +31,21 @@ void move_ends(unsigned char* d, const unsigned char* s, std::size_t n) {
   const T tail = load<T>(s + n - sizeof(T));
   store(d, head);
   store(d + n - sizeof(T), tail);
+}
+
+// v in the first and last sizeof(T) bytes of n (sizeof(T) <= n <= 2 * sizeof(T)).
+template <typename T>
+void fill_ends(unsigned char* d, std::size_t n, T v) {
+  store(d, v);
+  store(d + n - sizeof(T), v);
+}
+
+// 1 to 16 bytes, everything loaded before anything is stored.
+inline void move_small(unsigned char* d, const unsigned char* s, std::size_t n) {
+  if (n >= 8) return move_ends<std::uint64_t>(d, s, n);
+  if (n >= 4) return move_ends<std::uint32_t>(d, s, n);
+  if (n >= 2) return move_ends<std::uint16_t>(d, s, n);
+  *d = *s;
 }
 
 }  // namespace strlib::detail
