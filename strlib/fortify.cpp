@@ -35,10 +35,10 @@ void check_room(const char* routine, std::size_t n, std::size_t room) {
 
 extern "C" void* __memcpy_chk(void* dst, const void* src, std::size_t n, std::size_t room) noexcept {
   check_room("memcpy", n, room);
-  return memcpy(dst, src, n);
+  return strlib::memcpy(dst, src, n);
 }
 
 extern "C" void* __memset_chk(void* dst, int value, std::size_t n, std::size_t room) noexcept {
   check_room("memset", n, room);
-  return memset(dst, value, n);
+  return strlib::memset(dst, value, n);
 }

@@ -127,20 +127,20 @@ void fill_vector_ends(Bytes* d, std::size_t n, Vector v) {
 
 }  // namespace
 
-extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
+namespace strlib {
+
+void* memset(void* dst, int value, std::size_t n) {
   check_block(dst, n, true);
   fill(static_cast<Bytes*>(dst), vdupq_n_u8(static_cast<Bytes>(value)), n);
   return dst;
 }
 
-extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept {
+void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
   if (n) copy_up(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
   return dst;
 }
-
-namespace strlib {
 
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   check_block(dst, n * sizeof *dst, true);

@@ -8,18 +8,18 @@
 
 using strlib::detail::check_block;
 
-extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
+namespace strlib {
+
+void* memset(void* dst, int value, std::size_t n) {
   check_block(dst, n, true);
   return strlib::portable::fill(dst, value, n);
 }
 
-extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept {
+void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
   return strlib::portable::copy(dst, src, n);
 }
-
-namespace strlib {
 
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   check_block(dst, n * sizeof *dst, true);

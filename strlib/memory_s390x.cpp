@@ -79,7 +79,9 @@ void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
 
 }  // namespace
 
-extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
+namespace strlib {
+
+void* memset(void* dst, int value, std::size_t n) {
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
   if (!n) return dst;
@@ -87,13 +89,11 @@ extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
   return copy_up(d + 1, d, n - 1, dst);
 }
 
-extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept {
+void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
   return copy_up(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n, dst);
 }
-
-namespace strlib {
 
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   check_block(dst, n * sizeof *dst, true);

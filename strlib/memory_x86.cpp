@@ -23,9 +23,11 @@ inline void move_down(unsigned char* d, const unsigned char* s, std::size_t n) {
 
 }  // namespace
 
+namespace strlib {
+
 // Length 0 returns before the instruction, whose start-up costs more than
 // the whole call otherwise.
-extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
+void* memset(void* dst, int value, std::size_t n) {
   check_block(dst, n, true);
   if (!n) return dst;
   void* d = dst;
@@ -33,15 +35,13 @@ extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
   return dst;
 }
 
-extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept {
+void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
   if (!n) return dst;
   move_up(dst, src, n);
   return dst;
 }
-
-namespace strlib {
 
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   check_block(dst, n * sizeof *dst, true);

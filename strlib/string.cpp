@@ -49,13 +49,13 @@ const char* end_or(const char* s, char want) {
 
 }  // namespace
 
-extern "C" std::size_t strlen(const char* s) noexcept {
+namespace strlib {
+
+std::size_t strlen(const char* s) {
   for (const char* p = s;; p += kStep)
     if (const std::size_t k = first_stop([p](std::size_t i) { return !p[i]; }); k < kStep)
       return static_cast<std::size_t>(p + k - s);
 }
-
-namespace strlib {
 
 char* strcpy(char* dst, const char* src) {
   if (!dst || !src) return nullptr;

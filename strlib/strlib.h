@@ -5,10 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
-// Published under the plain C names, so that every caller in a program that
-// links strlib (compiler-emitted calls, fortified callers and the runtimes
-// included) reaches these. The declarations match the C library's, so <cstring> can be
-// included before or after this header.
+#include "strlib/version.h"
+
+// strlib::strlen, strlib::memset and strlib::memcpy under the plain C names,
+// defined by the strlib archive (not by strlib_routines), so that every caller
+// in a program that links it (compiler-emitted calls, fortified callers and the
+// runtimes included) reaches them. The declarations match the C library's, so
+// <cstring> can be included before or after this header.
 extern "C" {
 std::size_t strlen(const char* s) noexcept;
 void* memset(void* dst, int value, std::size_t n) noexcept;
@@ -22,6 +25,10 @@ void* __memset_chk(void* dst, int value, std::size_t n, std::size_t room) noexce
 }
 
 namespace strlib {
+
+std::size_t strlen(const char* s);
+void* memset(void* dst, int value, std::size_t n);
+void* memcpy(void* dst, const void* src, std::size_t n);
 
 // Null if either argument is null.
 char* strcpy(char* dst, const char* src);

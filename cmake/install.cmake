@@ -1,0 +1,56 @@
+# cmake --install: the headers, the three libraries of strlib and the
+# harness, the program, a CMake package (strlib::strlib, strlib::routines,
+# strlib::preload, strlib::harness), the pkg-config files, and the licence,
+# README and manual under share/doc/wrenfold. cpack packs the same into a
+# .tar.gz and a .deb.
+install(TARGETS wrenfold_strlib wrenfold_strlib_whole wrenfold_strlib_routines wrenfold_strlib_preload
+  wrenfold_harness EXPORT strlibTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS wrenfold_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES strlib/strlib.h ${PROJECT_BINARY_DIR}/include/strlib/version.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/strlib)
+install(FILES harness/harness.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/harness)
+install(FILES LICENSE README.md CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+
+set(_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/strlib)
+install(EXPORT strlibTargets NAMESPACE strlib:: DESTINATION ${_package_dir})
+configure_package_config_file(cmake/strlibConfig.cmake.in strlibConfig.cmake INSTALL_DESTINATION ${_package_dir})
+write_basic_package_version_file(strlibConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/strlibConfig.cmake ${PROJECT_BINARY_DIR}/strlibConfigVersion.cmake
+  DESTINATION ${_package_dir})
+
+if(NOT PROJECT_IS_TOP_LEVEL)
+  return()
+endif()
+
+# cmake --build build --target uninstall removes what the last install put
+# down, as listed in its manifest.
+configure_file(cmake/uninstall.cmake.in ${PROJECT_BINARY_DIR}/uninstall.cmake @ONLY)
+add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINARY_DIR}/uninstall.cmake
+  COMMENT "Removing the files of the last install" VERBATIM)
+
+set(CPACK_GENERATOR TGZ DEB)
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VENDOR "The wrenfold developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_PROCESSOR})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The wrenfold developers <wrenfold@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libc6)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The target's architecture, not the build machine's, in a cross build.
+set(_deb_architectures x86_64=amd64 AMD64=amd64 amd64=amd64 aarch64=arm64 arm64=arm64 i686=i386 i586=i386
+  i486=i386 i386=i386 riscv64=riscv64 s390x=s390x)
+foreach(pair IN LISTS _deb_architectures)
+  if(pair MATCHES "^${CMAKE_SYSTEM_PROCESSOR}=(.*)$")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^arm" AND NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE armhf)
+endif()
+include(CPack)
