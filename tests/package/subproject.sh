@@ -1,16 +1,20 @@
 #!/bin/sh
 # Builds tests/package/subproject, taking the source tree in through
 # FetchContent and through add_subdirectory, with GoogleTest and Google
-# Benchmark out of reach: the consumer's ctest must list its one test and
-# none of ours, and that test must pass. The environment carries the build's
+# Benchmark out of reach, in the build's configuration, in none and in Debug.
+# The consumer's ctest must list its one test and none of ours, and that
+# test must pass; the consumer's all must not build our program; its install
+# must install its own program alone; strlib's sources must be compiled
+# optimised whatever the build type. The environment carries the build's
 # configuration and flags, as for run.sh.
 set -eu
 source=$1 project=$2 work=$3 compiler=$4 toolchain=${5:-}
 rm -rf "$work"
-for via in FetchContent add_subdirectory; do
-  build=$work/$via
+for run in "FetchContent:${WRENFOLD_CONFIG:-}" add_subdirectory: add_subdirectory:Debug; do
+  via=${run%%:*} config=${run#*:}
+  build=$work/$via-${config:-none}
   cmake -S "$project" -B "$build" -DSTRLIB_SOURCE="$source" -DCMAKE_CXX_COMPILER="$compiler" \
-    ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} ${WRENFOLD_CONFIG:+-DCMAKE_BUILD_TYPE="$WRENFOLD_CONFIG"} \
+    ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} -DCMAKE_BUILD_TYPE="$config" \
     -DCMAKE_CXX_FLAGS="${WRENFOLD_CXXFLAGS:-}" -DCMAKE_EXE_LINKER_FLAGS="${WRENFOLD_LDFLAGS:-}" \
     "-DVIA_ADD_SUBDIRECTORY=$([ "$via" = add_subdirectory ] && echo ON || echo OFF)" \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
@@ -18,8 +22,26 @@ for via in FetchContent add_subdirectory; do
   listed=$(ctest --test-dir "$build" -N | grep -c 'Test *#') || true
   if [ "$listed" != 1 ]; then
     ctest --test-dir "$build" -N
-    echo "$via: the consumer's ctest lists $listed tests, not its own 1"
+    echo "$via ($config): the consumer's ctest lists $listed tests, not its own 1"
     exit 1
   fi
   ctest --test-dir "$build" --output-on-failure
+  if [ -n "$(find "$build" -name string_pointer_tests)" ]; then
+    echo "$via ($config): the consumer's all built string_pointer_tests"
+    exit 1
+  fi
+  cmake --install "$build" --prefix "$build/prefix" >/dev/null
+  installed=$(cd "$build/prefix" && find . ! -type d)
+  if [ "$installed" != ./bin/consumer ]; then
+    echo "$via ($config): the consumer's install put down more than its program:"
+    echo "$installed"
+    exit 1
+  fi
+  # Each strlib source's compile command, one per line.
+  commands=$(grep '"command"' "$build/compile_commands.json" | grep '/strlib/[a-z_0-9]*\.cpp')
+  if [ -z "$commands" ] || echo "$commands" | grep -v -e ' -O[123s] ' -e ' -O[123s]"' | grep .; then
+    echo "$via ($config): a strlib source above is compiled without optimisation"
+    exit 1
+  fi
+  echo "$via ($config): builds, tests and installs only the consumer's; strlib optimised"
 done

@@ -38,6 +38,10 @@ int main() {
   char* tokens[5];
   harness::check(truth(strlib::split(text, ",", tokens) == 3 && strlib::samestr(tokens[2], "c")), "split", "split");
   harness::check(truth(strlib::atoi(" -42") == -42), "atoi", "atoi");
+#ifdef PACKAGE_VERSION
+  harness::check(truth(strlib::samestr(STRLIB_VERSION, PACKAGE_VERSION)), "version.h names the package's version",
+                 STRLIB_VERSION);
+#endif
   if (linked_statically()) {
     harness::info("linked statically: no dynamic symbols to resolve");
     return harness::end();

@@ -1,0 +1,63 @@
+#!/bin/sh
+# Builds examples/ against an install of the build tree and against the
+# source tree as a subproject, runs each program (under the emulator in a
+# cross build) and compares what it prints. split_words must define none of
+# the plain names, plain_names and freestanding all of them. The arguments
+# and the environment are those of run.sh, with the source tree first.
+set -eu
+source=$1 build=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s' "${6:-}" | tr '|' ' ')
+nm=${WRENFOLD_NM:-nm}
+rm -rf "$work"
+config=${WRENFOLD_CONFIG:-}
+cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"} >/dev/null
+
+expect() {
+  program=$1
+  shift
+  printf '%s\n' "$@" >"$work/expected"
+  $emulator "$examples/$program" >"$work/printed"
+  if ! cmp -s "$work/expected" "$work/printed"; then
+    echo "$examples/$program printed:"
+    cat "$work/printed"
+    echo "instead of:"
+    cat "$work/expected"
+    exit 1
+  fi
+}
+
+# Whether the program defines each plain name: "yes" or "no" for all.
+defines_plain_names() {
+  defined=$("$nm" --defined-only "$examples/$1")
+  for name in strlen memset memcpy; do
+    if echo "$defined" | grep -q " [TW] $name\$"; then has=yes; else has=no; fi
+    if [ "$has" != "$2" ]; then
+      echo "$1: defines $name: $has, expected $2"
+      exit 1
+    fi
+  done
+}
+
+for how in install subproject; do
+  examples=$work/$how
+  if [ "$how" = install ]; then from=-DCMAKE_PREFIX_PATH="$work/prefix"; else from=-DSTRLIB_SOURCE="$source"; fi
+  cmake -S "$source/examples" -B "$examples" "$from" -DCMAKE_CXX_COMPILER="$compiler" \
+    ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} ${config:+-DCMAKE_BUILD_TYPE="$config"} \
+    -DCMAKE_CXX_FLAGS="${WRENFOLD_CXXFLAGS:-}" -DCMAKE_EXE_LINKER_FLAGS="${WRENFOLD_LDFLAGS:-}" >/dev/null
+  cmake --build "$examples" -j >/dev/null
+  expect split_words 'field 0: "3.5" (3 bytes)' 'field 1: "12" (2 bytes)' 'field 2: "0.25" (4 bytes)' \
+    'field 3: "4e1" (3 bytes)' '4 fields, total 55.75'
+  expect plain_names 'hello from strlib (17 bytes)'
+  defines_plain_names plain_names yes
+  # A static program holds the C library's own definitions.
+  case " ${WRENFOLD_LDFLAGS:-} " in
+    *" -static "*) ;;
+    *) defines_plain_names split_words no ;;
+  esac
+  if [ -e "$examples/freestanding" ]; then
+    expect freestanding 'freestanding: the numbers add up to 272'
+    defines_plain_names freestanding yes
+  else
+    echo "$how: no freestanding example for this processor"
+  fi
+  echo "$how: the examples print what they should"
+done
