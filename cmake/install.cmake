@@ -34,7 +34,10 @@ set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The wrenfold developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_PACKAGE_DESCRIPTION "strlib, byte-string and memory routines, number parsing and in-place \
+splitting: static libraries with and without strlen, memset and memcpy under their plain names, and a \
+shared object that gives them to any program by LD_PRELOAD. Also the harness library and \
+string_pointer_tests, a self-checking program of pointer and string handling.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_PROCESSOR})
