@@ -39,7 +39,12 @@ defines_plain_names() {
 
 for how in install subproject; do
   examples=$work/$how
-  if [ "$how" = install ]; then from=-DCMAKE_PREFIX_PATH="$work/prefix"; else from=-DSTRLIB_SOURCE="$source"; fi
+  # strlib_DIR, not CMAKE_PREFIX_PATH, which a cross toolchain's find root would move.
+  if [ "$how" = install ]; then
+    from=-Dstrlib_DIR="$(dirname "$(find "$work/prefix" -name strlibConfig.cmake)")"
+  else
+    from=-DSTRLIB_SOURCE="$source"
+  fi
   cmake -S "$source/examples" -B "$examples" "$from" -DCMAKE_CXX_COMPILER="$compiler" \
     ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} ${config:+-DCMAKE_BUILD_TYPE="$config"} \
     -DCMAKE_CXX_FLAGS="${WRENFOLD_CXXFLAGS:-}" -DCMAKE_EXE_LINKER_FLAGS="${WRENFOLD_LDFLAGS:-}" >/dev/null
