@@ -3,7 +3,8 @@
 # root (dpkg-deb -x) and builds the consumer against it, by its CMake package
 # and by pkg-config; the package's fields name the project's version.
 set -eu
-build=$1 consumer=$2 work=$3 compiler=$4 version=$5
+. "$(dirname "$0")/consumer.sh"
+build=$1 consumer=$2 work=$3 compiler=$4 version=$5 toolchain=
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 cpack --config "$build/CPackConfig.cmake" -B "$work/packages" ${config:+-C "$config"} >/dev/null
@@ -21,16 +22,11 @@ for file in usr/include/strlib/strlib.h usr/include/strlib/version.h usr/lib/lib
     usr/share/doc/wrenfold/LICENSE usr/share/doc/wrenfold/docs/strlib.md usr/bin/string_pointer_tests; do
   [ -e "$work/root/$file" ] || { echo "the .deb has no /$file"; exit 1; }
 done
-cmake -S "$consumer" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$work/root/usr" -DCMAKE_CXX_COMPILER="$compiler" \
-  ${config:+-DCMAKE_BUILD_TYPE="$config"} -DCMAKE_CXX_FLAGS="${WRENFOLD_CXXFLAGS:-}" \
-  -DCMAKE_EXE_LINKER_FLAGS="${WRENFOLD_LDFLAGS:-}" >/dev/null
+configure_consumer "$consumer" "$work/consumer" -DCMAKE_PREFIX_PATH="$work/root/usr" >/dev/null
 cmake --build "$work/consumer" >/dev/null
 "$work/consumer/consumer"
 PKG_CONFIG_LIBDIR=$work/root/usr/lib/pkgconfig
 export PKG_CONFIG_LIBDIR
-flags=$(pkg-config --cflags --libs strlib harness)
-eval "set -- $flags"
-# shellcheck disable=SC2086
-"$compiler" ${WRENFOLD_CXXFLAGS:-} -std=c++20 "$consumer/main.cpp" -o "$work/pkg-config-consumer" "$@" ${WRENFOLD_LDFLAGS:-}
+build_with_pkg_config "$consumer/main.cpp" "$work/pkg-config-consumer"
 "$work/pkg-config-consumer" >/dev/null
 echo "$(basename "$deb") and $(basename "$tgz"): the consumer builds against the extracted package"

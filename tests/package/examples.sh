@@ -5,6 +5,7 @@
 # the plain names, plain_names and freestanding all of them. The arguments
 # and the environment are those of run.sh, with the source tree first.
 set -eu
+. "$(dirname "$0")/consumer.sh"
 source=$1 build=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s' "${6:-}" | tr '|' ' ')
 nm=${WRENFOLD_NM:-nm}
 rm -rf "$work"
@@ -45,9 +46,7 @@ for how in install subproject; do
   else
     from=-DSTRLIB_SOURCE="$source"
   fi
-  cmake -S "$source/examples" -B "$examples" "$from" -DCMAKE_CXX_COMPILER="$compiler" \
-    ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} ${config:+-DCMAKE_BUILD_TYPE="$config"} \
-    -DCMAKE_CXX_FLAGS="${WRENFOLD_CXXFLAGS:-}" -DCMAKE_EXE_LINKER_FLAGS="${WRENFOLD_LDFLAGS:-}" >/dev/null
+  configure_consumer "$source/examples" "$examples" "$from" >/dev/null
   cmake --build "$examples" -j >/dev/null
   expect split_words 'field 0: "3.5" (3 bytes)' 'field 1: "12" (2 bytes)' 'field 2: "0.25" (4 bytes)' \
     'field 3: "4e1" (3 bytes)' '4 fields, total 55.75'

@@ -4,6 +4,7 @@
 # A cross build passes its emulator (words joined by |). The environment
 # carries the build's configuration and flags, as for run.sh.
 set -eu
+. "$(dirname "$0")/consumer.sh"
 build=$1 consumer=$2 work=$3 compiler=$4 emulator=$(printf '%s' "${5:-}" | tr '|' ' ')
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
@@ -11,11 +12,5 @@ cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"}
 mv "$work/prefix" "$work/moved"
 PKG_CONFIG_LIBDIR=$(dirname "$(find "$work/moved" -name strlib.pc)")
 export PKG_CONFIG_LIBDIR
-# pkg-config escapes what the shell must not split: the flags are read as
-# the shell reads a command line.
-flags=$(pkg-config --cflags --libs strlib harness)
-eval "set -- $flags"
-# The build's own flags are words to split.
-# shellcheck disable=SC2086
-"$compiler" ${WRENFOLD_CXXFLAGS:-} -std=c++20 "$consumer/main.cpp" -o "$work/consumer" "$@" ${WRENFOLD_LDFLAGS:-}
+build_with_pkg_config "$consumer/main.cpp" "$work/consumer"
 $emulator "$work/consumer"

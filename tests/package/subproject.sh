@@ -8,14 +8,13 @@
 # optimised whatever the build type. The environment carries the build's
 # configuration and flags, as for run.sh.
 set -eu
+. "$(dirname "$0")/consumer.sh"
 source=$1 project=$2 work=$3 compiler=$4 toolchain=${5:-}
 rm -rf "$work"
 for run in "FetchContent:${WRENFOLD_CONFIG:-}" add_subdirectory: add_subdirectory:Debug; do
   via=${run%%:*} config=${run#*:}
   build=$work/$via-${config:-none}
-  cmake -S "$project" -B "$build" -DSTRLIB_SOURCE="$source" -DCMAKE_CXX_COMPILER="$compiler" \
-    ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} -DCMAKE_BUILD_TYPE="$config" \
-    -DCMAKE_CXX_FLAGS="${WRENFOLD_CXXFLAGS:-}" -DCMAKE_EXE_LINKER_FLAGS="${WRENFOLD_LDFLAGS:-}" \
+  configure_consumer "$project" "$build" -DSTRLIB_SOURCE="$source" \
     "-DVIA_ADD_SUBDIRECTORY=$([ "$via" = add_subdirectory ] && echo ON || echo OFF)" \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
   cmake --build "$build" -j
