@@ -10,8 +10,11 @@ install(TARGETS wrenfold_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES strlib/strlib.h ${PROJECT_BINARY_DIR}/include/strlib/version.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/strlib)
 install(FILES harness/harness.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/harness)
-install(FILES LICENSE README.md CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+# Named here: GNUInstallDirs' DOCDIR follows the first project that included it,
+# a consumer's when this tree is a subproject.
+set(_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME})
+install(FILES LICENSE README.md CHANGELOG.md DESTINATION ${_doc_dir})
+install(DIRECTORY docs/ DESTINATION ${_doc_dir}/docs)
 
 set(_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/strlib)
 install(EXPORT strlibTargets NAMESPACE strlib:: DESTINATION ${_package_dir})

@@ -5,8 +5,9 @@
 # The consumer's ctest must list its one test and none of ours, and that
 # test must pass; the consumer's all must not build our program; its install
 # must install its own program alone; strlib's sources must be compiled
-# optimised whatever the build type. The environment carries the build's
-# configuration and flags, as for run.sh.
+# optimised whatever the build type. Asked with WRENFOLD_INSTALL, the install
+# holds ours too, our documents under our own name. The environment carries
+# the build's configuration and flags, as for run.sh.
 set -eu
 . "$(dirname "$0")/consumer.sh"
 source=$1 project=$2 work=$3 compiler=$4 toolchain=${5:-}
@@ -44,3 +45,14 @@ for run in "FetchContent:${WRENFOLD_CONFIG:-}" add_subdirectory: add_subdirector
   fi
   echo "$via ($config): builds, tests and installs only the consumer's; strlib optimised"
 done
+build=$work/asked-to-install
+config=${WRENFOLD_CONFIG:-}
+configure_consumer "$project" "$build" -DSTRLIB_SOURCE="$source" -DVIA_ADD_SUBDIRECTORY=ON -DWRENFOLD_INSTALL=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+cmake --build "$build" -j >/dev/null
+cmake --install "$build" --prefix "$build/prefix" >/dev/null
+for file in bin/consumer bin/string_pointer_tests include/strlib/strlib.h share/doc/wrenfold/LICENSE; do
+  [ -e "$build/prefix/$file" ] || { echo "WRENFOLD_INSTALL=ON: the install has no $file"; exit 1; }
+done
+[ -n "$(find "$build/prefix" -name libstrlib.a)" ] || { echo "WRENFOLD_INSTALL=ON: the install has no libstrlib.a"; exit 1; }
+echo "asked to install: the install holds strlib's files too"
