@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the .deb and the .tar.gz with cpack, extracts the .deb into a scratch
 # root (dpkg-deb -x) and builds the consumer against it, by its CMake package
-# and by pkg-config; the package's fields name the project's version.
+# and by pkg-config, and runs sort on its preload object; the package's
+# fields name the project's version.
 set -eu
 . "$(dirname "$0")/consumer.sh"
 build=$1 consumer=$2 work=$3 compiler=$4 version=$5 toolchain=
@@ -29,4 +30,12 @@ PKG_CONFIG_LIBDIR=$work/root/usr/lib/pkgconfig
 export PKG_CONFIG_LIBDIR
 build_with_pkg_config "$consumer/main.cpp" "$work/pkg-config-consumer"
 "$work/pkg-config-consumer" >/dev/null
+# The packaged shared object serves a program of the system.
+seq 2000 -1 1 >"$work/numbers"
+LD_PRELOAD="$work/root/usr/lib/libstrlib_preload.so" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
+sort -n "$work/numbers" | cmp -s - "$work/preloaded" && [ ! -s "$work/preload.err" ] || {
+  cat "$work/preload.err"
+  echo "sort differs with the packaged preload object, or the object was not preloaded"
+  exit 1
+}
 echo "$(basename "$deb") and $(basename "$tgz"): the consumer builds against the extracted package"
