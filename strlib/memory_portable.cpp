@@ -2,27 +2,16 @@
 // processors without a block instruction of their own. Built with
 // -fno-builtin (and, on GCC, without loop pattern distribution), so no loop
 // here becomes a call to memset or memcpy.
-#include "strlib/block_check.h"
 #include "strlib/portable_passes.h"
 #include "strlib/strlib.h"
 
-using strlib::detail::check_block;
-
 namespace strlib {
 
-void* memset(void* dst, int value, std::size_t n) {
-  check_block(dst, n, true);
-  return strlib::portable::fill(dst, value, n);
-}
+void* memset(void* dst, int value, std::size_t n) { return portable::fill(dst, value, n); }
 
-void* memcpy(void* dst, const void* src, std::size_t n) {
-  check_block(src, n, false);
-  check_block(dst, n, true);
-  return strlib::portable::copy(dst, src, n);
-}
+void* memcpy(void* dst, const void* src, std::size_t n) { return portable::copy(dst, src, n); }
 
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
-  check_block(dst, n * sizeof *dst, true);
   return portable::fill32(dst, value, n);
 }
 

@@ -10,12 +10,15 @@
 // so reading the whole of it never faults; the bytes outside the block are
 // never stored. The passes are inlined into each routine, whatever the
 // optimisation level: a call and its frame would cost more than a short block.
+// fill, fill32 and copy are whole routines, their range checks included;
+// copy_up and copy_down are memmove's passes, checked by move_by_direction.
 #pragma once
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 
+#include "strlib/block_check.h"
 #include "strlib/unroll.h"
 
 namespace strlib::portable {
@@ -68,6 +71,7 @@ template <typename Step>
 }
 
 [[gnu::always_inline]] inline void* fill(void* dst, int value, std::size_t n) {
+  detail::check_block(dst, n, true);
   auto* d = static_cast<unsigned char*>(dst);
   const auto byte = static_cast<unsigned char>(value);
   if (n >= kShort) {
@@ -83,6 +87,7 @@ template <typename Step>
 // The words hold the value in each 32-bit half, which is the same in either
 // byte order; dst is aligned to 4 bytes.
 [[gnu::always_inline]] inline std::uint32_t* fill32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
+  detail::check_block(dst, n * sizeof *dst, true);
   const auto v = static_cast<std::uint32_t>(value);
   std::uint32_t* d = dst;
   constexpr std::size_t per_word = kWord / sizeof v;
@@ -156,6 +161,8 @@ template <typename Step>
 }
 
 inline void* copy(void* dst, const void* src, std::size_t n) {
+  detail::check_block(src, n, false);
+  detail::check_block(dst, n, true);
   copy_up(static_cast<unsigned char*>(dst), static_cast<const unsigned char*>(src), n);
   return dst;
 }
