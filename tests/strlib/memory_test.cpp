@@ -10,32 +10,19 @@
 #include <vector>
 
 #include "strlib/strlib.h"
-#include "tests/strlib/portable_passes.h"
+#include "tests/strlib/block_routines.h"
 #include "tests/support/guard_page.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// The block routines of this processor, and the aligned word passes that
-// other processors use, built here too: every sweep runs on both.
-struct Routines {
-  const char* name;
-  void* (*memset)(void*, int, std::size_t);
-  void* (*memcpy)(void*, const void*, std::size_t);
-  std::uint32_t* (*memset32)(std::uint32_t*, std::int32_t, std::size_t);
-  void* (*memmove)(void*, const void*, std::size_t);
-};
-
-const Routines kRoutines[] = {
-    {"strlib", ::memset, ::memcpy, strlib::memset32, strlib::memmove},
-    {"portable", portable_passes::memset, portable_passes::memcpy, portable_passes::memset32, portable_passes::memmove},
-};
+using block_routines::kRoutines;
+using block_routines::Routines;
 
 class Blocks : public testing::TestWithParam<Routines> {};
 
-INSTANTIATE_TEST_SUITE_P(Each, Blocks, testing::ValuesIn(kRoutines),
-                         [](const testing::TestParamInfo<Routines>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Each, Blocks, testing::ValuesIn(kRoutines), block_routines::name_of);
 
 // A buffer with a distinct byte everywhere, so a stray or missing write shows.
 Bytes patterned(std::size_t n, unsigned seed = 1) {
