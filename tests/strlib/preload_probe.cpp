@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const char* name : {"strlen", "memset", "memcpy", "__memcpy_chk", "__memset_chk"}) {
     const std::string object = support::object_of(dlsym(RTLD_DEFAULT, name));
-    const bool preloaded = object.size() >= preload.size() && !preload.empty() &&
-                           object.compare(object.size() - preload.size(), preload.size(), preload) == 0;
+    const bool preloaded = !preload.empty() && object.ends_with(preload);
     std::printf("%s: %s\n", name, object.c_str());
     failures += !preloaded;
   }
