@@ -50,13 +50,30 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS libc6)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The target's architecture, not the build machine's, in a cross build.
 set(_deb_architectures x86_64=amd64 AMD64=amd64 amd64=amd64 aarch64=arm64 arm64=arm64 i686=i386 i586=i386
-  i486=i386 i386=i386 riscv64=riscv64 s390x=s390x)
+  i486=i386 i386=i386 riscv64=riscv64 s390x=s390x ppc64le=ppc64el powerpc64le=ppc64el)
 foreach(pair IN LISTS _deb_architectures)
   if(pair MATCHES "^${CMAKE_SYSTEM_PROCESSOR}=(.*)$")
     set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CMAKE_MATCH_1})
   endif()
 endforeach()
+# 32-bit arm is armhf where doubles are passed in floating-point registers,
+# armel where they are not, whatever core uname -m names; MIPS is mips64el or
+# mipsel when little-endian.
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^arm" AND NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE armhf)
+  include(CheckCXXSourceCompiles)
+  check_cxx_source_compiles("#ifndef __ARM_PCS_VFP
+    #error soft-float calling convention
+    #endif
+    int main() {}" WRENFOLD_ARM_HARD_FLOAT)
+  if(WRENFOLD_ARM_HARD_FLOAT)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE armhf)
+  else()
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE armel)
+  endif()
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(mips|mips64)(el)?$")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CMAKE_MATCH_1})
+  if(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
+    string(APPEND CPACK_DEBIAN_PACKAGE_ARCHITECTURE el)
+  endif()
 endif()
 include(CPack)
