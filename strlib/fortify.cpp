@@ -1,5 +1,8 @@
 // The entry points of fortified callers (-D_FORTIFY_SOURCE): the plain
 // routines behind a size check that stops the program before any write.
+#include <array>
+#include <limits>
+
 #include "strlib/strlib.h"
 #include "strlib/write_error.h"
 
@@ -11,12 +14,25 @@ char* put(char* at, const char* text) {
   return at;
 }
 
+// The powers of ten a std::size_t holds, largest first.
+constexpr auto kPowersOfTen = [] {
+  std::array<std::size_t, std::numeric_limits<std::size_t>::digits10 + 1> powers{};
+  std::size_t power = 1;
+  for (auto p = powers.rbegin(); p != powers.rend(); ++p, power *= 10) *p = power;
+  return powers;
+}();
+
+// In decimal, by subtracting powers of ten: a core without a divide
+// instruction (16-bit Thumb's) would call the compiler's division helper,
+// which reaches the C library to raise a division by zero.
 char* put(char* at, std::size_t value) {
-  char digits[3 * sizeof value];
-  char* d = digits;
-  do *d++ = static_cast<char>('0' + value % 10);
-  while (value /= 10);
-  while (d != digits) *at++ = *--d;
+  const auto* power = kPowersOfTen.begin();
+  while (*power > value && *power != 1) ++power;
+  for (; power != kPowersOfTen.end(); ++power) {
+    char digit = '0';
+    for (; value >= *power; value -= *power) ++digit;
+    *at++ = digit;
+  }
   return at;
 }
 

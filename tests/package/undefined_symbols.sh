@@ -1,24 +1,26 @@
 #!/bin/sh
-# Fails when the archive, linked into one object, names a symbol that neither
-# it, nor the linker, nor the compiler's support library defines. The linker
-# defines the names given after the support library (the global offset table
-# and, per processor, the table of contents or the global pointer); the
-# support library (libgcc.a) holds the helpers the compiler calls where the
-# processor lacks an instruction, armel's soft-float arithmetic among them.
+# Fails when the archive, linked into one object with the helpers it takes
+# from the compiler's support library (libgcc.a: the operations a processor
+# lacks, such as armel's soft-float arithmetic), still names a symbol that the
+# linker does not define itself. The names after the support library are the
+# linker's own (the global offset table and, per processor, the table of
+# contents or the global pointer).
 set -eu
 linker=$1 nm=$2 archive=$3 scratch=$4 support=$5
 shift 5
-"$linker" -r --whole-archive "$archive" -o "$scratch"
-undefined=$("$nm" -u "$scratch" | awk '{ print $NF }')
-provided=$(for name in "$@"; do echo "$name"; done
-  if [ -n "$support" ]; then "$nm" --defined-only "$support" 2>/dev/null | awk 'NF == 3 && $2 ~ /^[A-TV-Z]$/ { print $3 }'; fi)
-status=0
-for name in $undefined; do
-  if echo "$provided" | grep -qxF -- "$name"; then
-    echo "defined elsewhere: $name"
-  else
-    echo "undefined: $name"
-    status=1
-  fi
+if [ -n "$support" ]; then
+  "$linker" -r -o "$scratch" --whole-archive "$archive" --no-whole-archive "$support"
+else
+  "$linker" -r -o "$scratch" --whole-archive "$archive"
+fi
+for name in $("$nm" -u "$scratch" | awk '{ print $NF }'); do
+  case " $* " in
+    *" $name "*) echo "defined by the linker: $name" ;;
+    *) echo "undefined: $name"; status=1 ;;
+  esac
 done
-exit $status
+"$linker" -r -o "$scratch.alone" --whole-archive "$archive"
+for name in $("$nm" -u "$scratch.alone" | awk '{ print $NF }'); do
+  "$nm" -u "$scratch" | grep -q " $name\$" || echo "from the support library: $name"
+done
+exit ${status:-0}
