@@ -2,7 +2,8 @@
 // between two calls of marker(), so that an instruction trace of the run
 // (bench/count_instructions runs it under qemu) cuts into one count per case.
 // Each case is preceded by the same call of an empty routine, the baseline
-// to subtract. Prints the cases, in order, one line each.
+// to subtract. Prints the marker's address, where the C library's routines
+// are, then the cases, in order, one line each.
 #include <dlfcn.h>
 
 #include <cstdint>
@@ -66,6 +67,23 @@ int main() {
   if (!libc_memcpy || !libc_memmove || !libc_memset) return 1;
 
   std::printf("marker %p\n", reinterpret_cast<void*>(&wrenfold_marker));
+  // Where the C library's routines are, in which file: the routine's own
+  // exported name where one is defined at the address, "-" where the code is
+  // one the library chose for the processor (an IFUNC's choice).
+  const struct {
+    const char* name;
+    void* address;
+  } theirs[] = {{"memcpy", reinterpret_cast<void*>(libc_memcpy)},
+                {"memmove", reinterpret_cast<void*>(libc_memmove)},
+                {"memset", reinterpret_cast<void*>(libc_memset)}};
+  for (const auto& t : theirs) {
+    Dl_info info{};
+    if (dladdr(t.address, &info) == 0 || !info.dli_fname) return 1;
+    const bool exported = info.dli_sname && info.dli_saddr == t.address;
+    const auto offset = reinterpret_cast<std::uintptr_t>(t.address) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+    std::printf("libc %s %s %#jx %s\n", t.name, info.dli_fname, static_cast<std::uintmax_t>(offset),
+                exported ? info.dli_sname : "-");
+  }
   // Aligned, and the destination one byte and the source three bytes past a 64-byte line.
   const Shape copies[] = {{"aligned", 0, 65536 + 128}, {"misaligned", 1, 65536 + 128 + 3}};
   // memmove's blocks overlap: the destination 64 bytes below the source, or above it.
