@@ -8,10 +8,11 @@ by one, true and false swapped, a negation dropped, a byte type's signedness
 flipped, or a statement deleted. Workers each hold a copy of the tree and a
 build of it; a mutant is built there and the whole ctest suite runs on it.
 
-A mutant survives when it builds and every test passes. Survivors listed in
-equivalent.txt (beside this file) are mutants judged to change nothing, each
-with its reason; any other survivor is printed with its diff and makes the
-run fail.
+A mutant survives when it builds and every test passes, in this machine's
+plain and sanitizer builds and in the big-endian s390x cross build (see
+BUILDS). Survivors listed in equivalent.txt (beside this file) are mutants
+judged to change nothing any build can tell apart, each with its reason; any
+other survivor is printed with its diff and makes the run fail.
 
     tests/mutation/mutate.py [--jobs N] [--sample N] [--seed S] [--files GLOB...]
 """
@@ -207,11 +208,19 @@ def run(cmd: list[str], cwd: Path, timeout: float) -> bool:
 
 # The plain build first; a mutant that survives it is tried again in the
 # sanitizer build, which also catches an out-of-bounds access that happens to
-# leave every result right, and runs the range checks of the block routines.
+# leave every result right, and runs the range checks of the block routines;
+# then in the big-endian s390x cross build under qemu-user, which takes the
+# byte-order branches (of the portable passes) that this machine's builds
+# never take, where its cross compiler and emulator are installed.
 BUILDS = {
     "build": ["-DCMAKE_BUILD_TYPE=Release"],
     "build-sanitize": ["-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DWRENFOLD_SANITIZE=ON"],
 }
+BIG_ENDIAN = ROOT / "cmake" / "toolchains" / "s390x-linux-gnu.cmake"
+if shutil.which("s390x-linux-gnu-g++") and shutil.which("qemu-s390x"):
+    BUILDS["build-s390x"] = ["-DCMAKE_BUILD_TYPE=Release", f"-DCMAKE_TOOLCHAIN_FILE={BIG_ENDIAN.relative_to(ROOT)}"]
+else:
+    print("no s390x cross compiler or qemu-s390x: the mutants of byte-order branches are not run big-endian", file=sys.stderr)
 
 
 def set_up_worker(work: Path, index: int, build_jobs: int) -> Path:
