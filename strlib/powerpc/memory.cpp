@@ -28,6 +28,7 @@ inline constexpr std::size_t kVector = sizeof(Vector);
 // inlined into each routine: a call would cost more than a short block.
 inline constexpr std::size_t kVectors = 8;
 inline constexpr std::size_t kTurn = kVectors * kVector;
+inline constexpr std::ptrdiff_t kStep = kTurn;
 
 // K vectors from p on, and K vectors ending at p + n, loaded in one go.
 template <std::size_t K>
@@ -100,8 +101,8 @@ template <typename T>
   Bytes* const end = d + n - kTurn;
   for (std::size_t turns = (n - 1) / kTurn; turns; --turns) {
     store_turn(d, load_turn(s));
-    d = advance(d, kTurn);
-    s = advance(s, kTurn);
+    d = advance(d, kStep);
+    s = advance(s, kStep);
   }
   store_turn(end, last);
 }
@@ -115,8 +116,8 @@ template <typename T>
   d += n;
   s += n;
   for (std::size_t turns = (n - 1) / kTurn; turns; --turns) {
-    d = advance(d, -kTurn);
-    s = advance(s, -kTurn);
+    d = advance(d, -kStep);
+    s = advance(s, -kStep);
     store_turn(d, load_turn(s));
   }
   store_turn(start, first);
@@ -140,7 +141,7 @@ template <std::size_t K>
     Bytes* const end = d + n - kTurn;
     for (std::size_t turns = (n - 1) / kTurn; turns; --turns) {
       store_turn(d, t);
-      d = advance(d, kTurn);
+      d = advance(d, kStep);
     }
     store_turn(end, t);
     return;

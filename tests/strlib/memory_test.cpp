@@ -134,14 +134,17 @@ TEST_P(Blocks, MemmoveOverlappingExamples) {
   }
 }
 
-// Overlaps at distances around the passes' word, vector and turn sizes, over
-// lengths of several turns, and at several source alignments.
+// Overlaps at every distance up to one past the largest turn of a pass (128
+// bytes) and around s390x's 256-byte piece, over lengths of several turns,
+// and at several source alignments.
 TEST_P(Blocks, MemmoveOverlapsAtEveryDistanceThatMatters) {
   std::vector<std::ptrdiff_t> distances;
-  for (std::ptrdiff_t d : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 255, 256, 257}) {
+  auto both_ways = [&](std::ptrdiff_t d) {
     distances.push_back(d);
     distances.push_back(-d);
-  }
+  };
+  for (std::ptrdiff_t d = 1; d <= 129; ++d) both_ways(d);
+  for (std::ptrdiff_t d : {255, 256, 257}) both_ways(d);
   constexpr std::size_t kFar = 257;
   // A margin, the farthest distance down, the alignment, the farthest up, the length and a margin.
   constexpr std::size_t kRoom = kMargin + kFar + 8 + kFar + kMaxLen + kMargin;
