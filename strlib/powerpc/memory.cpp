@@ -30,51 +30,48 @@ inline constexpr std::size_t kVectors = 8;
 inline constexpr std::size_t kTurn = kVectors * kVector;
 inline constexpr std::ptrdiff_t kStep = kTurn;
 
-// K vectors from p on, and K vectors ending at p + n, loaded in one go.
+// The first and last K vectors of n bytes, all loaded before any is stored.
+// Vectors are loaded in place, here and in load_turn, never returned in a
+// structure: unoptimised code copies one by a call of memcpy.
 template <std::size_t K>
-struct Ends {
+[[gnu::always_inline]] inline void move_ends(Bytes* d, const Bytes* s, std::size_t n) {
   Vector head[K], tail[K];
-};
-template <std::size_t K>
-[[gnu::always_inline]] inline Ends<K> load_ends(const Bytes* s, std::size_t n) {
-  Ends<K> e;
   each<K>([&](std::size_t i) {
-    e.head[i] = load<Vector>(s + i * kVector);
-    e.tail[i] = load<Vector>(s + n - (K - i) * kVector);
+    head[i] = load<Vector>(s + i * kVector);
+    tail[i] = load<Vector>(s + n - (K - i) * kVector);
   });
-  return e;
-}
-template <std::size_t K>
-[[gnu::always_inline]] inline void store_ends(Bytes* d, std::size_t n, const Ends<K>& e) {
   each<K>([&](std::size_t i) {
-    store(d + i * kVector, e.head[i]);
-    store(d + n - (K - i) * kVector, e.tail[i]);
+    store(d + i * kVector, head[i]);
+    store(d + n - (K - i) * kVector, tail[i]);
   });
 }
 
 struct Turn {
   Vector v[kVectors];
 };
-[[gnu::always_inline]] inline Turn load_turn(const Bytes* p) {
-  Turn t;
+[[gnu::always_inline]] inline void load_turn(Turn& t, const Bytes* p) {
   each<kVectors>([&](std::size_t i) { t.v[i] = load<Vector>(p + i * kVector); });
-  return t;
 }
 [[gnu::always_inline]] inline void store_turn(Bytes* p, const Turn& t) {
   each<kVectors>([&](std::size_t i) { store(p + i * kVector, t.v[i]); });
 }
+[[gnu::always_inline]] inline void move_turn(Bytes* d, const Bytes* s) {
+  Turn t;
+  load_turn(t, s);
+  store_turn(d, t);
+}
 
-// p + by, added where the compiler cannot follow it: the loops' pointers
+// p + By, added where the compiler cannot follow it: the loops' pointers
 // step through it each turn, so that the sixteen accesses of a turn share
 // the two pointers and the seven offsets 16 to 112 (POWER8's vector loads
 // and stores take a base and an index register, no displacement). Left to
 // itself, the compiler gives each access a base register of its own, whose
 // setup and the registers saved for it cost more per call than a block of a
 // few turns.
-template <typename T>
-[[gnu::always_inline]] inline T* advance(T* p, std::ptrdiff_t by) {
+template <std::ptrdiff_t By, typename T>
+[[gnu::always_inline]] inline T* advance(T* p) {
   T* q;
-  asm("addi %0,%1,%2" : "=b"(q) : "b"(p), "n"(by));
+  asm("addi %0,%1,%2" : "=b"(q) : "b"(p), "n"(By));
   return q;
 }
 
@@ -82,11 +79,11 @@ template <typename T>
 // right for any overlap.
 [[gnu::always_inline]] inline void move_short(Bytes* d, const Bytes* s, std::size_t n) {
   if (n > 4 * kVector) {
-    store_ends(d, n, load_ends<4>(s, n));
+    move_ends<4>(d, s, n);
   } else if (n > 2 * kVector) {
-    store_ends(d, n, load_ends<2>(s, n));
+    move_ends<2>(d, s, n);
   } else if (n >= kVector) {
-    store_ends(d, n, load_ends<1>(s, n));
+    move_ends<1>(d, s, n);
   } else {
     move_small(d, s, n);
   }
@@ -97,12 +94,13 @@ template <typename T>
 // bytes still to be loaded.
 [[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
   if (n <= kTurn) return move_short(d, s, n);
-  const Turn last = load_turn(s + n - kTurn);
+  Turn last;
+  load_turn(last, s + n - kTurn);
   Bytes* const end = d + n - kTurn;
   for (std::size_t turns = (n - 1) / kTurn; turns; --turns) {
-    store_turn(d, load_turn(s));
-    d = advance(d, kStep);
-    s = advance(s, kStep);
+    move_turn(d, s);
+    d = advance<kStep>(d);
+    s = advance<kStep>(s);
   }
   store_turn(end, last);
 }
@@ -111,14 +109,15 @@ template <typename T>
 // overlap with d above s.
 [[gnu::always_inline]] inline void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
   if (n <= kTurn) return move_short(d, s, n);
-  const Turn first = load_turn(s);
+  Turn first;
+  load_turn(first, s);
   Bytes* const start = d;
   d += n;
   s += n;
   for (std::size_t turns = (n - 1) / kTurn; turns; --turns) {
-    d = advance(d, -kStep);
-    s = advance(s, -kStep);
-    store_turn(d, load_turn(s));
+    d = advance<-kStep>(d);
+    s = advance<-kStep>(s);
+    move_turn(d, s);
   }
   store_turn(start, first);
 }
@@ -141,7 +140,7 @@ template <std::size_t K>
     Bytes* const end = d + n - kTurn;
     for (std::size_t turns = (n - 1) / kTurn; turns; --turns) {
       store_turn(d, t);
-      d = advance(d, kStep);
+      d = advance<kStep>(d);
     }
     store_turn(end, t);
     return;
