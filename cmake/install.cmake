@@ -7,7 +7,7 @@ install(TARGETS wrenfold_strlib wrenfold_strlib_whole wrenfold_strlib_routines w
   wrenfold_harness EXPORT strlibTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS wrenfold_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES strlib/strlib.h ${PROJECT_BINARY_DIR}/include/strlib/version.h
+install(FILES strlib/strlib.h strlib/version.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/strlib)
 install(FILES harness/harness.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/harness)
 # Named here: GNUInstallDirs' DOCDIR follows the first project that included it,
