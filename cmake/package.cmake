@@ -9,14 +9,14 @@
 # with its own targets, whatever is installed on the machine, so that one
 # strlib is linked, not two.
 
-# The components, each after the ones it needs; the targets of each, and the
-# components whose targets they link.
+# The components, each after the ones it needs, and the targets of each. A
+# component whose targets link another's names it in _strlib_needs_<component>
+# (none does).
 set(_strlib_components routines strlib preload harness)
 set(_strlib_targets_routines wrenfold_strlib_routines)
 set(_strlib_targets_strlib wrenfold_strlib wrenfold_strlib_whole)
 set(_strlib_targets_preload wrenfold_strlib_preload)
 set(_strlib_targets_harness wrenfold_harness)
-set(_strlib_needs_strlib)
 
 # Debug builds name their libraries with a d (or the CMAKE_DEBUG_POSTFIX
 # given), so that a Debug and an optimised build install side by side into
