@@ -3,8 +3,11 @@
 # strlib::preload, strlib::harness), the pkg-config files, and the licence,
 # README and manual under share/doc/wrenfold. cpack packs the same into a
 # .tar.gz and a .deb.
-install(TARGETS wrenfold_strlib wrenfold_strlib_whole wrenfold_strlib_routines wrenfold_strlib_preload
-  wrenfold_harness EXPORT strlibTargets
+set(_installed_libraries wrenfold_strlib wrenfold_strlib_whole wrenfold_strlib_routines wrenfold_harness)
+if(TARGET wrenfold_strlib_preload)
+  list(APPEND _installed_libraries wrenfold_strlib_preload)
+endif()
+install(TARGETS ${_installed_libraries} EXPORT strlibTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS wrenfold_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES strlib/strlib.h ${PROJECT_BINARY_DIR}/include/strlib/version.h
@@ -22,6 +25,7 @@ configure_package_config_file(cmake/strlibConfig.cmake.in strlibConfig.cmake INS
 write_basic_package_version_file(strlibConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/strlibConfig.cmake ${PROJECT_BINARY_DIR}/strlibConfigVersion.cmake
   DESTINATION ${_package_dir})
+install(FILES cmake/strlibWholeArchive.cmake DESTINATION ${_package_dir})
 
 if(NOT PROJECT_IS_TOP_LEVEL)
   return()
