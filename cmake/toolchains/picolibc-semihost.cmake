@@ -5,8 +5,7 @@
 # picolibc's linker script laid over the board's memory, and its start-up
 # code and C library talking to the host by semihosting. The report goes out
 # through the host's standard output, and the firmware's exit status comes
-# back as qemu's. A firmware is run by
-#   ${machine} -semihosting-config enable=on,target=native -nographic -monitor none -serial none -kernel FIRMWARE
+# back as qemu's.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR ${processor})
 set(CMAKE_C_COMPILER ${triple}-gcc)
@@ -30,8 +29,10 @@ set(CMAKE_CXX_FLAGS_INIT "${cpu_flags} --specs=${specs} ${cxx_flags}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "--oslib=semihost --crt0=semihost \
 -Wl,--defsym=__flash=${flash} -Wl,--defsym=__flash_size=${flash_size} \
 -Wl,--defsym=__ram=${ram} -Wl,--defsym=__ram_size=${ram_size} -Wl,--defsym=__stack_size=${stack_size}")
-set(CMAKE_CROSSCOMPILING_EMULATOR ${machine} -semihosting-config enable=on,target=native
-  -nographic -monitor none -serial none -kernel)
+# The semihosting console is the host's standard output (qemu's own default
+# is its standard error); the firmware's standard error comes out there too.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${machine} -chardev stdio,id=semihosting
+  -semihosting-config enable=on,target=native,chardev=semihosting -nographic -monitor none -serial none -kernel)
 set(CMAKE_FIND_ROOT_PATH /usr/lib/picolibc/${triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
