@@ -34,11 +34,12 @@ struct FillCase {
   int value;
   unsigned char byte;
 };
-inline constexpr FillCase kFillCases[] = {{0x141, 0x41}, {-1, 0xff}, {0, 0}, {0x7f, 0x7f}, {0x80, 0x80}, {0x12345600, 0}};
+inline constexpr FillCase kFillCases[] = {{0x141, 0x41}, {-1, 0xff},   {0, 0},
+                                          {0x7f, 0x7f},  {0x80, 0x80}, {0x12345600, 0}};
 
 // Overlaps at distances (either way) around the passes' word, vector and
 // turn sizes, at several source alignments.
-inline constexpr std::ptrdiff_t kMoveDistances[] = {1,  2,  3,  4,  5,   7,   8,   9,   15,  16,  17, 31,
+inline constexpr std::ptrdiff_t kMoveDistances[] = {1,  2,  3,  4,  5,  7,   8,   9,   15,  16,  17, 31,
                                                     32, 33, 63, 64, 65, 127, 128, 129, 255, 256, 257};
 constexpr std::size_t kFarthestMove = 257;
 inline constexpr std::size_t kMoveAlignments[] = {0, 1, 3, 7};

@@ -31,11 +31,11 @@ Bytes patterned(std::size_t n, unsigned seed = 1) {
   return b;
 }
 
+using block_routines::FillCase;
 using block_routines::kFillCases;
 using block_routines::kMargin;
 using block_routines::kMaxLen;
 using block_routines::kOffsets;
-using block_routines::FillCase;
 
 TEST_P(Blocks, MemsetFillsExactlyTheBlockWithTheLowByte) {
   for (const FillCase& c : kFillCases) {
