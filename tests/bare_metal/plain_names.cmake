@@ -1,6 +1,7 @@
-# cmake -DMAP=<link map with --cref> -P plain_names.cmake: in the map's cross
-# reference, strlen, memset and memcpy are defined by strlib's plain_names
-# object, and the start-up object (crt0) calls memcpy and memset there.
+# cmake -DMAP=<link map with --cref> [-DNAMES=<names> -DOBJECT=<object>]
+# -P plain_names.cmake: in the map's cross reference, strlen, memset and
+# memcpy (or NAMES) are defined by strlib's plain_names object (or OBJECT),
+# and the start-up object (crt0) calls memcpy and memset there.
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${MAP} lines)
 list(FIND lines "Cross Reference Table" at)
@@ -8,7 +9,12 @@ if(at EQUAL -1)
   message(FATAL_ERROR "${MAP} has no cross reference")
 endif()
 list(SUBLIST lines ${at} -1 table)
-foreach(name strlen memset memcpy)
+if(NOT DEFINED NAMES)
+  set(NAMES strlen memset memcpy)
+  set(OBJECT plain_names.cpp.obj)
+endif()
+string(REPLACE "." "\\." object_pattern "${OBJECT}")
+foreach(name IN LISTS NAMES)
   set(definer "")
   set(callers "")
   set(in_entry OFF)
@@ -24,10 +30,10 @@ foreach(name strlen memset memcpy)
     endif()
   endforeach()
   message("${name}: defined by ${definer}; called by ${callers}")
-  if(NOT definer MATCHES "libstrlib\\.a\\(plain_names\\.cpp\\.obj\\)$")
+  if(NOT definer MATCHES "libstrlib\\.a\\(${object_pattern}\\)$")
     message(FATAL_ERROR "${name} is not strlib's")
   endif()
-  if(name MATCHES "^mem" AND NOT callers MATCHES "crt0")
+  if(name MATCHES "^mem(set|cpy)$" AND NOT callers MATCHES "crt0")
     message(FATAL_ERROR "the start-up code does not call strlib's ${name}")
   endif()
 endforeach()
