@@ -15,7 +15,7 @@ set(_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/strlib)
 set(_harness_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/wrenfold/harness)
 # The record of what the install puts down, for the uninstall target, is
 # begun before the first rule and written after the last, the tree's last
-# directory included.
+# directory included: every install rule of the tree is in this file.
 set(_wrenfold_install_record ${PROJECT_BINARY_DIR}/install_record.txt)
 if(PROJECT_IS_TOP_LEVEL)
   set(_wrenfold_install_dirs ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBDIR} ${_pc_dir} ${_package_dir}
@@ -40,6 +40,8 @@ install(TARGETS wrenfold_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COM
 install(FILES strlib/strlib.h ${PROJECT_BINARY_DIR}/include/strlib/version.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/strlib COMPONENT development)
 install(FILES harness/harness.h DESTINATION ${_harness_include_dir} COMPONENT development)
+install(FILES ${PROJECT_BINARY_DIR}/strlib.pc ${PROJECT_BINARY_DIR}/strlib_routines.pc
+  ${PROJECT_BINARY_DIR}/wrenfold_harness.pc DESTINATION ${_pc_dir} COMPONENT development)
 install(FILES README.md CHANGELOG.md DESTINATION ${_doc_dir} COMPONENT program)
 install(FILES LICENSE DESTINATION ${_doc_dir} COMPONENT license)
 install(DIRECTORY docs/ DESTINATION ${_doc_dir}/docs COMPONENT program PATTERN man EXCLUDE)

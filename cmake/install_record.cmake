@@ -4,6 +4,8 @@
 # WRENFOLD_STAGING_INSTALL set in the environment (cpack's, the tests'),
 # leaves the record of the user's last install as it was.
 
+cmake_policy(VERSION 3.25)
+
 # The directories under the destinations that do not exist yet: the install
 # makes them, or some of them. DIRS are the install's destinations.
 function(wrenfold_install_record_begin)
@@ -47,18 +49,23 @@ function(wrenfold_install_record_end record)
     # did not exist before.
     set(chain)
     cmake_path(GET file PARENT_PATH dir)
+    set(found FALSE)
     while(TRUE)
-      list(APPEND chain "${dir}")
       if(dir IN_LIST _wrenfold_install_missing)
-        list(APPEND made ${chain})
+        set(found TRUE)
+      elseif(found)
         break()
       endif()
+      list(APPEND chain "${dir}")
       cmake_path(GET dir PARENT_PATH parent)
       if(parent STREQUAL dir)
         break()
       endif()
       set(dir "${parent}")
     endwhile()
+    if(found)
+      list(APPEND made ${chain})
+    endif()
   endforeach()
   list(REMOVE_DUPLICATES made)
   # Deepest first: a directory is removed after what it holds.

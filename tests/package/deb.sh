@@ -1,41 +1,121 @@
 #!/bin/sh
-# Makes the .deb and the .tar.gz with cpack, extracts the .deb into a scratch
-# root (dpkg-deb -x) and builds the consumer against it, by its CMake package
-# and by pkg-config, and runs sort on its preload object; the package's
-# fields name the project's version.
+# Makes the .debs and the .tar.gz with cpack and checks the .debs as a
+# distribution would take them: their fields, each file in its package and
+# place (the libraries in LIBDIR, the multiarch directory), a versioned
+# soname, stripped objects, a copyright file and a changelog in each, no
+# installed path outside usr/bin and usr/share/man that does not name the
+# project, and lintian clean where lintian is installed. Then it extracts
+# the three into one scratch root, builds the consumer against it by its
+# CMake package and by pkg-config, and runs sort on the packaged preload
+# object. The .tar.gz is the plain install's tree, with no usr/.
 set -eu
 . "$(dirname "$0")/consumer.sh"
-build=$1 consumer=$2 work=$3 compiler=$4 version=$5 toolchain=
+build=$1 consumer=$2 work=$3 compiler=$4 version=$5 libdir=$6 toolchain=
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
-cpack --config "$build/CPackConfig.cmake" -B "$work/packages" ${config:+-C "$config"} >/dev/null
-deb=$(find "$work/packages" -maxdepth 1 -name '*.deb')
-tgz=$(find "$work/packages" -maxdepth 1 -name '*.tar.gz')
-[ -n "$deb" ] && [ -n "$tgz" ] || { echo "cpack made no .deb or no .tar.gz"; ls "$work/packages"; exit 1; }
-[ "$(dpkg-deb -f "$deb" Package)" = wrenfold ] && [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || {
-  dpkg-deb -f "$deb"
-  echo "the .deb's name or version is wrong"
+fail() {
+  echo "$*"
   exit 1
 }
-dpkg-deb -x "$deb" "$work/root"
-for file in usr/include/strlib/strlib.h usr/include/strlib/version.h usr/lib/libstrlib.a usr/lib/libstrlib_routines.a \
-    usr/lib/libstrlib_preload.so usr/lib/pkgconfig/strlib.pc usr/lib/cmake/strlib/strlibConfig.cmake \
-    usr/share/doc/wrenfold/LICENSE usr/share/doc/wrenfold/docs/strlib.md usr/bin/string_pointer_tests; do
-  [ -e "$work/root/$file" ] || { echo "the .deb has no /$file"; exit 1; }
+cpack --config "$build/CPackConfig.cmake" -B "$work/packages" ${config:+-C "$config"} >/dev/null
+packages=$work/packages
+dev=$(find "$packages" -maxdepth 1 -name "libstrlib-dev_${version}_*.deb")
+preload=$(find "$packages" -maxdepth 1 -name "libstrlib-preload1_${version}_*.deb")
+program=$(find "$packages" -maxdepth 1 -name "wrenfold_${version}_*.deb")
+tgz=$(find "$packages" -maxdepth 1 -name '*.tar.gz')
+[ -n "$dev" ] && [ -n "$preload" ] && [ -n "$program" ] && [ -n "$tgz" ] || {
+  ls "$packages"
+  fail "cpack made not the three .debs and the .tar.gz"
+}
+[ "$(find "$packages" -maxdepth 1 -name '*.deb' | wc -l)" = 3 ] || { ls "$packages"; fail "cpack made other .debs"; }
+
+field() { dpkg-deb -f "$1" "$2"; }
+for deb in "$dev" "$preload" "$program"; do
+  [ "$(field "$deb" Version)" = "$version" ] && [ "$(field "$deb" Source)" = wrenfold ] &&
+    [ -n "$(field "$deb" Maintainer)" ] && [ "$(field "$deb" Architecture)" != all ] || {
+    dpkg-deb -f "$deb"
+    fail "$(basename "$deb"): a field is wrong"
+  }
 done
-configure_consumer "$consumer" "$work/consumer" -DCMAKE_PREFIX_PATH="$work/root/usr" >/dev/null
+[ "$(field "$dev" Depends)" = "libstrlib-preload1 (= $version)" ] || fail "libstrlib-dev depends on: $(field "$dev" Depends)"
+[ "$(field "$preload" Section)" = libs ] && [ "$(field "$dev" Section)" = libdevel ] || fail "a section is wrong"
+dpkg-deb --ctrl-tarfile "$preload" | tar -xO ./triggers | grep -qx 'activate-noawait ldconfig' ||
+  fail "libstrlib-preload1 does not trigger ldconfig"
+dpkg-deb --ctrl-tarfile "$preload" | tar -xO ./shlibs | grep -qx "libstrlib_preload 1 libstrlib-preload1 (>= $version)" ||
+  fail "libstrlib-preload1 has no shlibs line for its soname"
+
+# expect_files DEB PATH...: the package holds each path.
+expect_files() {
+  deb=$1
+  shift
+  dpkg-deb -c "$deb" | sed 's/^.* \.\///; s/ -> .*$//' >"$work/contents"
+  for path in "$@"; do
+    grep -qx "$path" "$work/contents" || fail "$(basename "$deb") has no /$path"
+  done
+  # Outside bin/ and the manual pages every installed name carries the project's.
+  dpkg-deb -c "$deb" | grep -v '^d' | sed 's/^.* \.\///; s/ -> .*$//' | grep -v '^usr/bin/\|^usr/share/man/' |
+    grep -v 'strlib\|wrenfold' && fail "$(basename "$deb") installs the names above" || true
+}
+lib=usr/$libdir
+expect_files "$dev" usr/include/strlib/strlib.h usr/include/strlib/version.h usr/include/wrenfold/harness/harness.h \
+  $lib/libstrlib.a $lib/libstrlib_routines.a $lib/libwrenfold_harness.a $lib/libstrlib_preload.so \
+  $lib/pkgconfig/strlib.pc $lib/pkgconfig/strlib_routines.pc $lib/pkgconfig/wrenfold_harness.pc \
+  $lib/cmake/strlib/strlibConfig.cmake usr/share/man/man3/strlib.3.gz \
+  usr/share/doc/libstrlib-dev/copyright usr/share/doc/libstrlib-dev/changelog.gz
+expect_files "$preload" $lib/libstrlib_preload.so.1 $lib/libstrlib_preload.so.$version \
+  usr/share/doc/libstrlib-preload1/copyright usr/share/doc/libstrlib-preload1/changelog.gz
+expect_files "$program" usr/bin/string_pointer_tests usr/share/man/man1/string_pointer_tests.1.gz \
+  usr/share/doc/wrenfold/copyright usr/share/doc/wrenfold/changelog.gz usr/share/doc/wrenfold/docs/strlib.md \
+  usr/share/doc/wrenfold/docs/harness.md
+
+root=$work/root
+for deb in "$dev" "$preload" "$program"; do dpkg-deb -x "$deb" "$root"; done
+readelf -d "$root/$lib/libstrlib_preload.so.$version" | grep -q 'SONAME.*\[libstrlib_preload\.so\.1\]' ||
+  fail "the preload object's soname is not libstrlib_preload.so.1"
+for object in "$root/$lib/libstrlib_preload.so.$version" "$root/usr/bin/string_pointer_tests"; do
+  ! readelf -S "$object" | grep -q ' \.symtab\| \.debug_' || fail "$object is not stripped"
+done
+zcat "$root/usr/share/doc/wrenfold/changelog.gz" | head -n 1 | grep -qx "wrenfold ($version) unstable; urgency=medium" ||
+  fail "the changelog's first entry is not $version"
+"$root/usr/bin/string_pointer_tests" >/dev/null
+
+if command -v lintian >/dev/null; then
+  # lintian says so on standard error when it runs as root.
+  lintian --fail-on error,warning "$dev" "$preload" "$program" 2>/dev/null || {
+    lintian "$dev" "$preload" "$program" 2>/dev/null || true
+    fail "lintian finds fault with the packages"
+  }
+else
+  echo "lintian is not installed: the packages are not checked by it"
+fi
+
+configure_consumer "$consumer" "$work/consumer" -DCMAKE_PREFIX_PATH="$root/usr" >/dev/null
 cmake --build "$work/consumer" >/dev/null
 "$work/consumer/consumer"
-PKG_CONFIG_LIBDIR=$work/root/usr/lib/pkgconfig
+PKG_CONFIG_LIBDIR=$root/$lib/pkgconfig
 export PKG_CONFIG_LIBDIR
 build_with_pkg_config "$consumer/main.cpp" "$work/pkg-config-consumer"
 "$work/pkg-config-consumer" >/dev/null
-# The packaged shared object serves a program of the system.
+# The packaged shared object, by its soname, serves a program of the system
+# without a word from the dynamic linker.
 seq 2000 -1 1 >"$work/numbers"
-LD_PRELOAD="$work/root/usr/lib/libstrlib_preload.so" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
+LD_PRELOAD="$root/$lib/libstrlib_preload.so.1" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
 sort -n "$work/numbers" | cmp -s - "$work/preloaded" && [ ! -s "$work/preload.err" ] || {
   cat "$work/preload.err"
-  echo "sort differs with the packaged preload object, or the object was not preloaded"
-  exit 1
+  fail "sort differs with the packaged preload object, or the object was not preloaded"
 }
-echo "$(basename "$deb") and $(basename "$tgz"): the consumer builds against the extracted package"
+
+top=$(basename "$tgz" .tar.gz)
+tar -tzf "$tgz" >"$work/tgz-contents"
+grep -qx "$top/bin/string_pointer_tests" "$work/tgz-contents" && grep -qx "$top/$libdir/libstrlib.a" "$work/tgz-contents" &&
+  ! grep -q "^$top/usr/" "$work/tgz-contents" || fail "$(basename "$tgz") is not the install's tree"
+# The .debs hold every file of the install but the licence, which is their
+# copyright file, and add only their copyright files, changelogs and lintian note.
+grep -v '/$' "$work/tgz-contents" | sed "s|^$top/||" | grep -vx "share/doc/wrenfold/LICENSE" | LC_ALL=C sort >"$work/installed"
+(cd "$root/usr" && find . ! -type d | sed 's|^\./||') |
+  grep -v '^share/doc/[^/]*/copyright$\|^share/doc/[^/]*/changelog\.gz$\|^share/lintian/overrides/' | LC_ALL=C sort >"$work/packaged"
+cmp -s "$work/installed" "$work/packaged" || {
+  diff "$work/installed" "$work/packaged" || true
+  fail "the .debs do not hold the files of the install (< install only, > .debs only)"
+}
+echo "$(basename "$dev"), $(basename "$preload"), $(basename "$program") and $(basename "$tgz"): the consumer builds against the packages"
