@@ -29,13 +29,16 @@ wrenfold_install_record_begin(\"${_wrenfold_install_dirs}\")" ALL_COMPONENTS)
   cmake_language(DEFER CALL _wrenfold_install_record_end)
 endif()
 
-install(TARGETS wrenfold_strlib wrenfold_strlib_whole wrenfold_strlib_routines wrenfold_harness EXPORT strlibTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
-# libstrlib_preload.so.1 and its soname link; the unversioned name, which
-# only a build links against, is a development file.
+install(TARGETS wrenfold_strlib wrenfold_strlib_whole wrenfold_harness EXPORT strlibTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+# The shared objects (libstrlib_preload.so, and libstrlib_routines.so with
+# BUILD_SHARED_LIBS), each a component of its own with its soname link; the
+# unversioned name, which only a build links against, is a development file.
 install(TARGETS wrenfold_strlib_preload EXPORT strlibTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT preload NAMELINK_COMPONENT development)
+install(TARGETS wrenfold_strlib_routines EXPORT strlibTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT routines NAMELINK_COMPONENT development)
 install(TARGETS wrenfold_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(FILES strlib/strlib.h ${PROJECT_BINARY_DIR}/include/strlib/version.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/strlib COMPONENT development)

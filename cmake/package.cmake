@@ -1,6 +1,7 @@
 # cpack: a .tar.gz of the whole install, and the .debs a distribution takes,
-# one a component: libstrlib-dev (development), libstrlib-preload1 (preload)
-# and wrenfold (program). package_source packs the tracked files alone.
+# one a component: libstrlib-dev (development), libstrlib-preload1 (preload),
+# wrenfold (program) and, with BUILD_SHARED_LIBS, libstrlib-routines1
+# (routines). package_source packs the tracked files alone.
 
 # The Maintainer field of the .debs and the name in their changelog. The
 # default says outright that no address is set: the .invalid domain is
@@ -10,8 +11,16 @@ set(WRENFOLD_MAINTAINER "The wrenfold developers <maintainer@wrenfold.invalid>" 
 
 set(_deb_development libstrlib-dev)
 set(_deb_preload libstrlib-preload${PROJECT_VERSION_MAJOR})
+set(_deb_routines libstrlib-routines${PROJECT_VERSION_MAJOR})
 set(_deb_program ${PROJECT_NAME})
 set(_deb_dir ${PROJECT_BINARY_DIR}/debian)
+# The shared libraries' components, each a package named after its soname.
+set(_deb_shared preload)
+get_target_property(_routines_type wrenfold_strlib_routines TYPE)
+if(_routines_type STREQUAL "SHARED_LIBRARY")
+  list(APPEND _deb_shared routines)
+endif()
+set(_deb_components development ${_deb_shared} program)
 
 # debian/copyright (machine-readable format 1.0), its licence text the
 # LICENSE file's. The size distributions of bench/ come from elsewhere,
@@ -61,23 +70,37 @@ string(STRIP "${_changelog}" _changelog)
 file(CONFIGURE OUTPUT ${_deb_dir}/changelog CONTENT "${_changelog}\n")
 
 # What the debs hold besides the components' files: each its copyright and
-# changelog in /usr/share/doc/PACKAGE; the preload object's lintian note.
-# These rules are not part of a plain install.
+# changelog in /usr/share/doc/PACKAGE. These rules are not part of a plain
+# install.
 if(WRENFOLD_GZIP)
   execute_process(COMMAND ${WRENFOLD_GZIP} -9nc ${_deb_dir}/changelog OUTPUT_FILE ${_deb_dir}/changelog.gz
     COMMAND_ERROR_IS_FATAL ANY)
-  foreach(component IN ITEMS development preload program)
+  foreach(component IN LISTS _deb_components)
     install(FILES ${_deb_dir}/copyright ${_deb_dir}/changelog.gz
       DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${_deb_${component}} COMPONENT ${component} EXCLUDE_FROM_ALL)
   endforeach()
 endif()
-install(FILES cmake/debian/preload.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
-  RENAME ${_deb_preload} COMPONENT preload EXCLUDE_FROM_ALL)
-# The soname's package, and the ldconfig trigger of a library in the
-# dynamic linker's directories.
-file(CONFIGURE OUTPUT ${_deb_dir}/preload/shlibs
-  CONTENT "libstrlib_preload ${PROJECT_VERSION_MAJOR} ${_deb_preload} (>= ${PROJECT_VERSION})\n")
-file(CONFIGURE OUTPUT ${_deb_dir}/preload/triggers CONTENT "activate-noawait ldconfig\n")
+# A shared library's package: the soname's shlibs line, the ldconfig trigger
+# of a library in the dynamic linker's directories, and a note to lintian.
+foreach(component IN LISTS _deb_shared)
+  set(library strlib_${component})
+  file(CONFIGURE OUTPUT ${_deb_dir}/${component}/shlibs
+    CONTENT "lib${library} ${PROJECT_VERSION_MAJOR} ${_deb_${component}} (>= ${PROJECT_VERSION})\n")
+  file(CONFIGURE OUTPUT ${_deb_dir}/${component}/triggers CONTENT "activate-noawait ldconfig\n")
+  file(CONFIGURE OUTPUT ${_deb_dir}/${component}/lintian-overrides CONTENT
+"# lib${library}.so calls nothing outside itself: it needs no library, the C
+# library included.
+shared-library-lacks-prerequisites [usr/lib/*/lib${library}.so.*]
+")
+  install(FILES ${_deb_dir}/${component}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+    RENAME ${_deb_${component}} COMPONENT ${component} EXCLUDE_FROM_ALL)
+  string(TOUPPER ${component} upper)
+  set(CPACK_DEBIAN_${upper}_PACKAGE_NAME ${_deb_${component}})
+  set(CPACK_DEBIAN_${upper}_PACKAGE_SECTION libs)
+  set(CPACK_DEBIAN_${upper}_PACKAGE_CONTROL_EXTRA ${_deb_dir}/${component}/shlibs ${_deb_dir}/${component}/triggers)
+  list(APPEND _deb_development_depends "${_deb_${component}} (= ${PROJECT_VERSION})")
+endforeach()
+list(JOIN _deb_development_depends ", " _deb_development_depends)
 
 set(CPACK_GENERATOR TGZ DEB)
 # The values reach cpack as written here, the patterns' backslashes too.
@@ -98,7 +121,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${_deb_development})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${_deb_preload} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${_deb_development_depends}")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SUGGESTS ${_deb_program})
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "byte-string and memory routines: development files
 strlib is a stateless C++20 library of byte-string and memory routines,
@@ -108,14 +131,16 @@ names for the whole program), libstrlib_routines.a (the routines alone),
 the wrenfold harness library, the CMake package strlib, the pkg-config
 files and the manual page strlib(3).")
 
-set(CPACK_DEBIAN_PRELOAD_PACKAGE_NAME ${_deb_preload})
-set(CPACK_DEBIAN_PRELOAD_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_PRELOAD_PACKAGE_CONTROL_EXTRA ${_deb_dir}/preload/shlibs ${_deb_dir}/preload/triggers)
 set(CPACK_DEBIAN_PRELOAD_DESCRIPTION "strlib's strlen, memset and memcpy for LD_PRELOAD
 A shared object that defines strlen, memset, memcpy, __memcpy_chk and
 __memset_chk, exports nothing else and needs no library. A dynamically
 linked program started with LD_PRELOAD=libstrlib_preload.so.1 calls
 strlib's routines in place of the C library's.")
+set(CPACK_DEBIAN_ROUTINES_DESCRIPTION "byte-string and memory routines, number parsing and splitting
+strlib is a stateless C++20 library of byte-string and memory routines,
+number parsing and in-place splitting. This package holds the shared
+library libstrlib_routines.so.${PROJECT_VERSION_MAJOR}: the routines in namespace strlib, with no
+plain C name.")
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ${_deb_program})
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION misc)

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Makes the .debs and the .tar.gz with cpack and checks the .debs as a
-# distribution would take them: their fields, each file in its package and
+# distribution would take them (libstrlib-routines1 too when the routines
+# are a shared library, ROUTINES_TYPE SHARED_LIBRARY): their fields, each
+# file in its package and
 # place (the libraries in LIBDIR, the multiarch directory), a versioned
 # soname, stripped objects, a copyright file and a changelog in each, no
 # installed path outside usr/bin and usr/share/man that does not name the
@@ -10,7 +12,7 @@
 # object. The .tar.gz is the plain install's tree, with no usr/.
 set -eu
 . "$(dirname "$0")/consumer.sh"
-build=$1 consumer=$2 work=$3 compiler=$4 version=$5 libdir=$6 toolchain=
+build=$1 consumer=$2 work=$3 compiler=$4 version=$5 libdir=$6 routines_type=$7 toolchain=
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 fail() {
@@ -25,24 +27,35 @@ program=$(find "$packages" -maxdepth 1 -name "wrenfold_${version}_*.deb")
 tgz=$(find "$packages" -maxdepth 1 -name '*.tar.gz')
 [ -n "$dev" ] && [ -n "$preload" ] && [ -n "$program" ] && [ -n "$tgz" ] || {
   ls "$packages"
-  fail "cpack made not the three .debs and the .tar.gz"
+  fail "cpack made not the .debs and the .tar.gz"
 }
-[ "$(find "$packages" -maxdepth 1 -name '*.deb' | wc -l)" = 3 ] || { ls "$packages"; fail "cpack made other .debs"; }
+# The shared libraries' packages, a line each: the library and its .deb.
+# The lists are files of lines, read line by line: the paths may hold spaces.
+echo "libstrlib_preload $preload" >"$work/shared"
+depends="libstrlib-preload1 (= $version)"
+routines_archive=libstrlib_routines.a
+debs=3
+if [ "$routines_type" = SHARED_LIBRARY ]; then
+  routines=$(find "$packages" -maxdepth 1 -name "libstrlib-routines1_${version}_*.deb")
+  [ -n "$routines" ] || { ls "$packages"; fail "cpack made no libstrlib-routines1"; }
+  echo "libstrlib_routines $routines" >>"$work/shared"
+  depends="$depends, libstrlib-routines1 (= $version)"
+  routines_archive=libstrlib_routines.so
+  debs=4
+fi
+find "$packages" -maxdepth 1 -name '*.deb' >"$work/debs"
+[ "$(wc -l <"$work/debs")" = $debs ] || { ls "$packages"; fail "cpack made other .debs"; }
 
 field() { dpkg-deb -f "$1" "$2"; }
-for deb in "$dev" "$preload" "$program"; do
+while IFS= read -r deb; do
   [ "$(field "$deb" Version)" = "$version" ] && [ "$(field "$deb" Source)" = wrenfold ] &&
     [ -n "$(field "$deb" Maintainer)" ] && [ "$(field "$deb" Architecture)" != all ] || {
     dpkg-deb -f "$deb"
     fail "$(basename "$deb"): a field is wrong"
   }
-done
-[ "$(field "$dev" Depends)" = "libstrlib-preload1 (= $version)" ] || fail "libstrlib-dev depends on: $(field "$dev" Depends)"
-[ "$(field "$preload" Section)" = libs ] && [ "$(field "$dev" Section)" = libdevel ] || fail "a section is wrong"
-dpkg-deb --ctrl-tarfile "$preload" | tar -xO ./triggers | grep -qx 'activate-noawait ldconfig' ||
-  fail "libstrlib-preload1 does not trigger ldconfig"
-dpkg-deb --ctrl-tarfile "$preload" | tar -xO ./shlibs | grep -qx "libstrlib_preload 1 libstrlib-preload1 (>= $version)" ||
-  fail "libstrlib-preload1 has no shlibs line for its soname"
+done <"$work/debs"
+[ "$(field "$dev" Depends)" = "$depends" ] || fail "libstrlib-dev depends on: $(field "$dev" Depends)"
+[ "$(field "$dev" Section)" = libdevel ] || fail "libstrlib-dev's section is $(field "$dev" Section)"
 
 # expect_files DEB PATH...: the package holds each path.
 expect_files() {
@@ -58,31 +71,42 @@ expect_files() {
 }
 lib=usr/$libdir
 expect_files "$dev" usr/include/strlib/strlib.h usr/include/strlib/version.h usr/include/wrenfold/harness/harness.h \
-  $lib/libstrlib.a $lib/libstrlib_routines.a $lib/libwrenfold_harness.a $lib/libstrlib_preload.so \
+  $lib/libstrlib.a $lib/$routines_archive $lib/libwrenfold_harness.a $lib/libstrlib_preload.so \
   $lib/pkgconfig/strlib.pc $lib/pkgconfig/strlib_routines.pc $lib/pkgconfig/wrenfold_harness.pc \
   $lib/cmake/strlib/strlibConfig.cmake usr/share/man/man3/strlib.3.gz \
   usr/share/doc/libstrlib-dev/copyright usr/share/doc/libstrlib-dev/changelog.gz
-expect_files "$preload" $lib/libstrlib_preload.so.1 $lib/libstrlib_preload.so.$version \
-  usr/share/doc/libstrlib-preload1/copyright usr/share/doc/libstrlib-preload1/changelog.gz
+while read -r name deb; do
+  package=$(field "$deb" Package)
+  [ "$package" = "$(echo "$name" | tr _ -)1" ] && [ "$(field "$deb" Section)" = libs ] ||
+    fail "$(basename "$deb"): the package of $name.so.1 is $package, in $(field "$deb" Section)"
+  dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./triggers | grep -qx 'activate-noawait ldconfig' ||
+    fail "$package does not trigger ldconfig"
+  dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./shlibs | grep -qx "$name 1 $package (>= $version)" ||
+    fail "$package has no shlibs line for its soname"
+  expect_files "$deb" $lib/$name.so.1 $lib/$name.so.$version usr/share/doc/$package/copyright \
+    usr/share/doc/$package/changelog.gz
+done <"$work/shared"
 expect_files "$program" usr/bin/string_pointer_tests usr/share/man/man1/string_pointer_tests.1.gz \
   usr/share/doc/wrenfold/copyright usr/share/doc/wrenfold/changelog.gz usr/share/doc/wrenfold/docs/strlib.md \
   usr/share/doc/wrenfold/docs/harness.md
 
 root=$work/root
-for deb in "$dev" "$preload" "$program"; do dpkg-deb -x "$deb" "$root"; done
-readelf -d "$root/$lib/libstrlib_preload.so.$version" | grep -q 'SONAME.*\[libstrlib_preload\.so\.1\]' ||
-  fail "the preload object's soname is not libstrlib_preload.so.1"
-for object in "$root/$lib/libstrlib_preload.so.$version" "$root/usr/bin/string_pointer_tests"; do
-  ! readelf -S "$object" | grep -q ' \.symtab\| \.debug_' || fail "$object is not stripped"
-done
+while IFS= read -r deb; do dpkg-deb -x "$deb" "$root"; done <"$work/debs"
+stripped() { ! readelf -S "$1" | grep -q ' \.symtab\| \.debug_' || fail "$1 is not stripped"; }
+stripped "$root/usr/bin/string_pointer_tests"
+while read -r name deb; do
+  readelf -d "$root/$lib/$name.so.$version" | grep -q "SONAME.*\\[$name\\.so\\.1\\]" ||
+    fail "the soname of $name.so.$version is not $name.so.1"
+  stripped "$root/$lib/$name.so.$version"
+done <"$work/shared"
 zcat "$root/usr/share/doc/wrenfold/changelog.gz" | head -n 1 | grep -qx "wrenfold ($version) unstable; urgency=medium" ||
   fail "the changelog's first entry is not $version"
 "$root/usr/bin/string_pointer_tests" >/dev/null
 
 if command -v lintian >/dev/null; then
   # lintian says so on standard error when it runs as root.
-  lintian --fail-on error,warning "$dev" "$preload" "$program" 2>/dev/null || {
-    lintian "$dev" "$preload" "$program" 2>/dev/null || true
+  tr '\n' '\0' <"$work/debs" | xargs -0 lintian --fail-on error,warning 2>/dev/null || {
+    tr '\n' '\0' <"$work/debs" | xargs -0 lintian 2>/dev/null || true
     fail "lintian finds fault with the packages"
   }
 else
@@ -118,4 +142,4 @@ cmp -s "$work/installed" "$work/packaged" || {
   diff "$work/installed" "$work/packaged" || true
   fail "the .debs do not hold the files of the install (< install only, > .debs only)"
 }
-echo "$(basename "$dev"), $(basename "$preload"), $(basename "$program") and $(basename "$tgz"): the consumer builds against the packages"
+echo "$(sed 's|.*/||' "$work/debs" | tr '\n' ' ')and $(basename "$tgz"): the consumer builds against the packages"
