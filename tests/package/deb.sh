@@ -9,10 +9,13 @@
 # project, and lintian clean where lintian is installed. Then it extracts
 # the three into one scratch root, builds the consumer against it by its
 # CMake package and by pkg-config, and runs sort on the packaged preload
-# object. The .tar.gz is the plain install's tree, with no usr/.
+# object. The .tar.gz is the plain install's tree, with no usr/. A cross
+# build passes its toolchain file and its emulator (words joined by |), runs
+# the programs under it, and leaves out sort, a program of this machine.
 set -eu
 . "$(dirname "$0")/consumer.sh"
-build=$1 consumer=$2 work=$3 compiler=$4 version=$5 libdir=$6 routines_type=$7 toolchain=
+build=$1 consumer=$2 work=$3 compiler=$4 version=$5 libdir=$6 routines_type=$7 toolchain=${8:-}
+emulator=$(printf '%s' "${9:-}" | tr '|' ' ')
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 fail() {
@@ -101,7 +104,7 @@ while read -r name deb; do
 done <"$work/shared"
 zcat "$root/usr/share/doc/wrenfold/changelog.gz" | head -n 1 | grep -qx "wrenfold ($version) unstable; urgency=medium" ||
   fail "the changelog's first entry is not $version"
-"$root/usr/bin/string_pointer_tests" >/dev/null
+$emulator "$root/usr/bin/string_pointer_tests" >/dev/null
 
 if command -v lintian >/dev/null; then
   # lintian says so on standard error when it runs as root.
@@ -113,21 +116,24 @@ else
   echo "lintian is not installed: the packages are not checked by it"
 fi
 
-configure_consumer "$consumer" "$work/consumer" -DCMAKE_PREFIX_PATH="$root/usr" >/dev/null
+# strlib_DIR, not CMAKE_PREFIX_PATH, which a cross toolchain's find root would move.
+configure_consumer "$consumer" "$work/consumer" -Dstrlib_DIR="$root/$lib/cmake/strlib" >/dev/null
 cmake --build "$work/consumer" >/dev/null
-"$work/consumer/consumer"
+$emulator "$work/consumer/consumer"
 PKG_CONFIG_LIBDIR=$root/$lib/pkgconfig
 export PKG_CONFIG_LIBDIR
 build_with_pkg_config "$consumer/main.cpp" "$work/pkg-config-consumer"
-"$work/pkg-config-consumer" >/dev/null
+$emulator "$work/pkg-config-consumer" >/dev/null
 # The packaged shared object, by its soname, serves a program of the system
 # without a word from the dynamic linker.
-seq 2000 -1 1 >"$work/numbers"
-LD_PRELOAD="$root/$lib/libstrlib_preload.so.1" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
-sort -n "$work/numbers" | cmp -s - "$work/preloaded" && [ ! -s "$work/preload.err" ] || {
-  cat "$work/preload.err"
-  fail "sort differs with the packaged preload object, or the object was not preloaded"
-}
+if [ -z "$toolchain" ]; then
+  seq 2000 -1 1 >"$work/numbers"
+  LD_PRELOAD="$root/$lib/libstrlib_preload.so.1" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
+  sort -n "$work/numbers" | cmp -s - "$work/preloaded" && [ ! -s "$work/preload.err" ] || {
+    cat "$work/preload.err"
+    fail "sort differs with the packaged preload object, or the object was not preloaded"
+  }
+fi
 
 top=$(basename "$tgz" .tar.gz)
 tar -tzf "$tgz" >"$work/tgz-contents"
