@@ -5,8 +5,8 @@
 # installed path outside bin/ and share/man/ names the project. The install
 # components are the packages of cmake/package.cmake: development (headers,
 # archives, the CMake package, the .pc files, strlib.3), preload (the shared
-# object), program (the program, its manual page and the documents) and
-# license.
+# object), routines (libstrlib_routines.so, with BUILD_SHARED_LIBS), program
+# (the program, its manual page and the documents) and license.
 
 # Named here: GNUInstallDirs' DOCDIR follows the first project that included it,
 # a consumer's when this tree is a subproject.
