@@ -69,8 +69,10 @@ expect_files() {
     grep -qx "$path" "$work/contents" || fail "$(basename "$deb") has no /$path"
   done
   # Outside bin/ and the manual pages every installed name carries the project's.
-  dpkg-deb -c "$deb" | grep -v '^d' | sed 's/^.* \.\///; s/ -> .*$//' | grep -v '^usr/bin/\|^usr/share/man/' |
-    grep -v 'strlib\|wrenfold' && fail "$(basename "$deb") installs the names above" || true
+  if dpkg-deb -c "$deb" | grep -v '^d' | sed 's/^.* \.\///; s/ -> .*$//' | grep -v '^usr/bin/\|^usr/share/man/' |
+    grep -v 'strlib\|wrenfold'; then
+    fail "$(basename "$deb") installs the names above"
+  fi
 }
 lib=usr/$libdir
 expect_files "$dev" usr/include/strlib/strlib.h usr/include/strlib/version.h usr/include/wrenfold/harness/harness.h \
