@@ -151,13 +151,20 @@ prints a report and exits with the number of checks that failed. The
 package also holds the wrenfold documents: the manuals of strlib and of
 the harness, the README and the changelog.")
 
-# The target's architecture, not the build machine's, in a cross build.
-set(_deb_architectures x86_64=amd64 AMD64=amd64 amd64=amd64 aarch64=arm64 arm64=arm64 i686=i386 i586=i386
-  i486=i386 i386=i386 riscv64=riscv64 s390x=s390x)
-foreach(pair IN LISTS _deb_architectures)
-  if(pair MATCHES "^${CMAKE_SYSTEM_PROCESSOR}=(.*)$")
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CMAKE_MATCH_1})
-  endif()
+# The target's architecture, not the build machine's, in a cross build: by
+# its multiarch triplet, or else by its processor.
+set(_deb_architectures x86_64-linux-gnu=amd64 i386-linux-gnu=i386 aarch64-linux-gnu=arm64
+  arm-linux-gnueabihf=armhf arm-linux-gnueabi=armel riscv64-linux-gnu=riscv64 s390x-linux-gnu=s390x
+  powerpc64le-linux-gnu=ppc64el mips64el-linux-gnuabi64=mips64el mipsel-linux-gnu=mipsel
+  x86_64=amd64 AMD64=amd64 amd64=amd64 aarch64=arm64 arm64=arm64 i686=i386 i586=i386 i486=i386 i386=i386
+  riscv64=riscv64 s390x=s390x ppc64le=ppc64el)
+foreach(key IN ITEMS "${CMAKE_LIBRARY_ARCHITECTURE}" "${CMAKE_SYSTEM_PROCESSOR}")
+  foreach(pair IN LISTS _deb_architectures)
+    string(FIND "${pair}" "${key}=" at)
+    if(key AND at EQUAL 0 AND NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+      string(REGEX REPLACE "^.*=" "" CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${pair}")
+    endif()
+  endforeach()
 endforeach()
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^arm" AND NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE armhf)
