@@ -70,8 +70,7 @@ string(STRIP "${_changelog}" _changelog)
 file(CONFIGURE OUTPUT ${_deb_dir}/changelog CONTENT "${_changelog}\n")
 
 # What the debs hold besides the components' files: each its copyright and
-# changelog in /usr/share/doc/PACKAGE. These rules are not part of a plain
-# install.
+# changelog in /usr/share/doc/PACKAGE. A plain install leaves them out.
 if(WRENFOLD_GZIP)
   execute_process(COMMAND ${WRENFOLD_GZIP} -9nc ${_deb_dir}/changelog OUTPUT_FILE ${_deb_dir}/changelog.gz
     COMMAND_ERROR_IS_FATAL ANY)
