@@ -1,78 +1,17 @@
-# Run by cmake --install, before and after the install rules: the record of
-# what this install put down (every file, and every directory it made) that
-# the uninstall target removes. A staging install, run with
-# WRENFOLD_STAGING_INSTALL set in the environment (cpack's, the tests'),
-# leaves the record of the user's last install as it was.
-
-cmake_policy(VERSION 3.25)
-
-# The directories under the destinations that do not exist yet: the install
-# makes them, or some of them. DIRS are the install's destinations.
-function(wrenfold_install_record_begin)
-  set(_wrenfold_install_missing "" PARENT_SCOPE)
-  if(NOT "$ENV{WRENFOLD_STAGING_INSTALL}" STREQUAL "")
-    return()
-  endif()
-  set(missing)
-  foreach(dir IN LISTS ARGN)
-    if(NOT IS_ABSOLUTE "${dir}")
-      set(dir "${CMAKE_INSTALL_PREFIX}/${dir}")
-    endif()
-    cmake_path(NORMAL_PATH dir)
-    set(dir "$ENV{DESTDIR}${dir}")
-    string(REGEX REPLACE "(.)/+$" "\\1" dir "${dir}")
-    while(NOT EXISTS "${dir}" AND NOT dir IN_LIST missing)
-      list(APPEND missing "${dir}")
-      cmake_path(GET dir PARENT_PATH parent)
-      if(parent STREQUAL dir)
-        break()
-      endif()
-      set(dir "${parent}")
-    endwhile()
-  endforeach()
-  set(_wrenfold_install_missing "${missing}" PARENT_SCOPE)
+# The record of what cmake --install puts down, which the uninstall target
+# removes: begun before the first install rule (this file is included before
+# any), written after the last (at the end of the top directory), by the
+# steps of install_record_steps.cmake. The directories named here are the
+# install's destinations: a directory of the record is one the install made,
+# beneath a destination or above it up to the prefix.
+set(_wrenfold_install_record ${PROJECT_BINARY_DIR}/install_record.txt)
+set(_wrenfold_install_dirs ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  ${CMAKE_INSTALL_LIBDIR}/cmake/strlib ${CMAKE_INSTALL_INCLUDEDIR}/strlib ${CMAKE_INSTALL_INCLUDEDIR}/wrenfold/harness
+  ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME}/docs ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_MANDIR}/man3
+  ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides)
+install(CODE "include(\"${PROJECT_SOURCE_DIR}/cmake/install_record_steps.cmake\")
+wrenfold_install_record_begin(\"${_wrenfold_install_dirs}\")" ALL_COMPONENTS)
+function(_wrenfold_install_record_end)
+  install(CODE "wrenfold_install_record_end(\"${_wrenfold_install_record}\")" ALL_COMPONENTS)
 endfunction()
-
-# Writes RECORD: a line "file PATH" for each installed file, then a line
-# "directory PATH" for each directory the install made, deepest first.
-function(wrenfold_install_record_end record)
-  if(NOT "$ENV{WRENFOLD_STAGING_INSTALL}" STREQUAL "")
-    return()
-  endif()
-  set(lines)
-  set(made)
-  foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
-    # The manifest names the files without DESTDIR.
-    set(file "$ENV{DESTDIR}${file}")
-    list(APPEND lines "file ${file}")
-    # A directory was made by this install if it, or a directory above it,
-    # did not exist before.
-    set(chain)
-    cmake_path(GET file PARENT_PATH dir)
-    set(found FALSE)
-    while(TRUE)
-      if(dir IN_LIST _wrenfold_install_missing)
-        set(found TRUE)
-      elseif(found)
-        break()
-      endif()
-      list(APPEND chain "${dir}")
-      cmake_path(GET dir PARENT_PATH parent)
-      if(parent STREQUAL dir)
-        break()
-      endif()
-      set(dir "${parent}")
-    endwhile()
-    if(found)
-      list(APPEND made ${chain})
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES made)
-  # Deepest first: a directory is removed after what it holds.
-  list(SORT made ORDER DESCENDING)
-  foreach(dir IN LISTS made)
-    list(APPEND lines "directory ${dir}")
-  endforeach()
-  list(JOIN lines "\n" text)
-  file(WRITE "${record}" "${text}\n")
-endfunction()
+cmake_language(DEFER CALL _wrenfold_install_record_end)

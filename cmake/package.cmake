@@ -1,182 +1,79 @@
-# cpack: a .tar.gz of the whole install, and the .debs a distribution takes,
-# one a component: libstrlib-dev (development), libstrlib-preload1 (preload),
-# wrenfold (program) and, with BUILD_SHARED_LIBS, libstrlib-routines1
-# (routines). package_source packs the tracked files alone.
+# The CMake package strlib: one export file per component beside
+# strlibConfig.cmake, which loads the components a consumer names and those
+# they need (all of them when it names none).
+#
+# The export sets exist in a subproject too, installed only with
+# WRENFOLD_INSTALL: a consumer's own library that links strlib:: targets can
+# then be exported by the consumer, naming them as its dependencies. And a
+# subproject answers find_package(strlib) anywhere in its consumer's build
+# with its own targets, whatever is installed on the machine, so that one
+# strlib is linked, not two.
 
-# The Maintainer field of the .debs and the name in their changelog. The
-# default says outright that no address is set: the .invalid domain is
-# reserved for names that reach no one.
-set(WRENFOLD_MAINTAINER "The wrenfold developers <maintainer@wrenfold.invalid>" CACHE STRING
-  "The Maintainer of the .deb packages, as \"Name <mail>\"")
+# The components, each after the ones it needs, and the targets of each. A
+# component whose targets link another's names it in _strlib_needs_<component>
+# (none does).
+set(_strlib_components routines strlib preload harness)
+set(_strlib_targets_routines wrenfold_strlib_routines)
+set(_strlib_targets_strlib wrenfold_strlib wrenfold_strlib_whole)
+set(_strlib_targets_preload wrenfold_strlib_preload)
+set(_strlib_targets_harness wrenfold_harness)
 
-set(_deb_development libstrlib-dev)
-set(_deb_preload libstrlib-preload${PROJECT_VERSION_MAJOR})
-set(_deb_routines libstrlib-routines${PROJECT_VERSION_MAJOR})
-set(_deb_program ${PROJECT_NAME})
-set(_deb_dir ${PROJECT_BINARY_DIR}/debian)
-# The shared libraries' components, each a package named after its soname.
-set(_deb_shared preload)
-get_target_property(_routines_type wrenfold_strlib_routines TYPE)
-if(_routines_type STREQUAL "SHARED_LIBRARY")
-  list(APPEND _deb_shared routines)
+# Debug builds name their libraries with a d (or the CMAKE_DEBUG_POSTFIX
+# given), so that a Debug and an optimised build install side by side into
+# one prefix; each configuration's export file names its own files.
+set(_debug_postfix d)
+if(DEFINED CMAKE_DEBUG_POSTFIX)
+  set(_debug_postfix "${CMAKE_DEBUG_POSTFIX}")
 endif()
-set(_deb_components development ${_deb_shared} program)
 
-# debian/copyright (machine-readable format 1.0), its licence text the
-# LICENSE file's. The size distributions of bench/ come from elsewhere,
-# under their own licence (bench/distributions/README.md); no package
-# holds them, the source package does.
-file(READ LICENSE _license)
-string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${_license}")
-set(_copyright_holder ${CMAKE_MATCH_1})
-string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n\n" "" _license "${_license}")
-string(STRIP "${_license}" _license)
-string(REGEX REPLACE "\n\n" "\n.\n" _license "${_license}")
-string(REGEX REPLACE "\n" "\n " _license "${_license}")
-configure_file(cmake/debian/copyright.in ${_deb_dir}/copyright @ONLY)
-
-# The Debian changelog, one entry a release of CHANGELOG.md, newest first:
-# the package is native, its version the project's.
-file(STRINGS CHANGELOG.md _releases REGEX "^## [0-9]+\\.[0-9]+\\.[0-9]+ - [0-9]+-[0-9]+-[0-9]+$")
-set(_changelog)
-foreach(release IN LISTS _releases)
-  string(REGEX MATCH "^## ([0-9.]+) - ([0-9]+)-([0-9]+)-([0-9]+)$" _ "${release}")
-  set(version ${CMAKE_MATCH_1})
-  math(EXPR year "${CMAKE_MATCH_2}")
-  math(EXPR month "${CMAKE_MATCH_3}")
-  math(EXPR day "${CMAKE_MATCH_4}")
-  # The day of the week (Sakamoto's method), which the date must name.
-  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-  math(EXPR index "${month} - 1")
-  list(GET offsets ${index} offset)
-  set(y ${year})
-  if(month LESS 3)
-    math(EXPR y "${year} - 1")
-  endif()
-  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
-  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  list(GET weekdays ${weekday} weekday)
-  list(GET months ${index} month_name)
-  string(APPEND _changelog "${PROJECT_NAME} (${version}) unstable; urgency=medium
-
-  * Release ${version}; the project's CHANGELOG.md lists its changes.
-
- -- ${WRENFOLD_MAINTAINER}  ${weekday}, ${day} ${month_name} ${year} 00:00:00 +0000
-
-")
-endforeach()
-string(STRIP "${_changelog}" _changelog)
-file(CONFIGURE OUTPUT ${_deb_dir}/changelog CONTENT "${_changelog}\n")
-
-# What the debs hold besides the components' files: each its copyright and
-# changelog in /usr/share/doc/PACKAGE. A plain install leaves them out.
-if(WRENFOLD_GZIP)
-  execute_process(COMMAND ${WRENFOLD_GZIP} -9nc ${_deb_dir}/changelog OUTPUT_FILE ${_deb_dir}/changelog.gz
-    COMMAND_ERROR_IS_FATAL ANY)
-  foreach(component IN LISTS _deb_components)
-    install(FILES ${_deb_dir}/copyright ${_deb_dir}/changelog.gz
-      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${_deb_${component}} COMPONENT ${component} EXCLUDE_FROM_ALL)
-  endforeach()
+set(_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/strlib)
+set(_package_install)
+if(NOT WRENFOLD_INSTALL)
+  set(_package_install EXCLUDE_FROM_ALL)
 endif()
-# A shared library's package: the soname's shlibs line, the ldconfig trigger
-# of a library in the dynamic linker's directories, and a note to lintian.
-foreach(component IN LISTS _deb_shared)
-  set(library strlib_${component})
-  file(CONFIGURE OUTPUT ${_deb_dir}/${component}/shlibs
-    CONTENT "lib${library} ${PROJECT_VERSION_MAJOR} ${_deb_${component}} (>= ${PROJECT_VERSION})\n")
-  file(CONFIGURE OUTPUT ${_deb_dir}/${component}/triggers CONTENT "activate-noawait ldconfig\n")
-  file(CONFIGURE OUTPUT ${_deb_dir}/${component}/lintian-overrides CONTENT
-"# lib${library}.so calls nothing outside itself: it needs no library, the C
-# library included.
-shared-library-lacks-prerequisites [usr/lib/*/lib${library}.so.*]
-")
-  install(FILES ${_deb_dir}/${component}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
-    RENAME ${_deb_${component}} COMPONENT ${component} EXCLUDE_FROM_ALL)
-  string(TOUPPER ${component} upper)
-  set(CPACK_DEBIAN_${upper}_PACKAGE_NAME ${_deb_${component}})
-  set(CPACK_DEBIAN_${upper}_PACKAGE_SECTION libs)
-  set(CPACK_DEBIAN_${upper}_PACKAGE_CONTROL_EXTRA ${_deb_dir}/${component}/shlibs ${_deb_dir}/${component}/triggers)
-  list(APPEND _deb_development_depends "${_deb_${component}} (= ${PROJECT_VERSION})")
-endforeach()
-list(JOIN _deb_development_depends ", " _deb_development_depends)
-
-set(CPACK_GENERATOR TGZ DEB)
-# The values reach cpack as written here, the patterns' backslashes too.
-set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
-set(CPACK_PACKAGE_VENDOR "The wrenfold developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
-set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_PROCESSOR})
-set(CPACK_STRIP_FILES ON)
-# The .tar.gz is the plain install; the .debs are one a component.
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${WRENFOLD_MAINTAINER})
-set(CPACK_DEBIAN_PACKAGE_SOURCE ${PROJECT_NAME})
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${_deb_development})
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${_deb_development_depends}")
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SUGGESTS ${_deb_program})
-set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "byte-string and memory routines: development files
-strlib is a stateless C++20 library of byte-string and memory routines,
-number parsing and in-place splitting. This package holds its headers,
-libstrlib.a (the routines, and strlen, memset and memcpy under their plain
-names for the whole program), libstrlib_routines.a (the routines alone),
-the wrenfold harness library, the CMake package strlib, the pkg-config
-files and the manual page strlib(3).")
-
-set(CPACK_DEBIAN_PRELOAD_DESCRIPTION "strlib's strlen, memset and memcpy for LD_PRELOAD
-A shared object that defines strlen, memset, memcpy, __memcpy_chk and
-__memset_chk, exports nothing else and needs no library. A dynamically
-linked program started with LD_PRELOAD=libstrlib_preload.so.1 calls
-strlib's routines in place of the C library's.")
-set(CPACK_DEBIAN_ROUTINES_DESCRIPTION "byte-string and memory routines, number parsing and splitting
-strlib is a stateless C++20 library of byte-string and memory routines,
-number parsing and in-place splitting. This package holds the shared
-library libstrlib_routines.so.${PROJECT_VERSION_MAJOR}: the routines in namespace strlib, with no
-plain C name.")
-
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ${_deb_program})
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS libc6)
-set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "self-checking program of pointer and string handling
-string_pointer_tests runs ten fixed checks of pointer and string handling,
-prints a report and exits with the number of checks that failed. The
-package also holds the wrenfold documents: the manuals of strlib and of
-the harness, the README and the changelog.")
-
-# The target's architecture, not the build machine's, in a cross build: by
-# its multiarch triplet, or else by its processor.
-set(_deb_architectures x86_64-linux-gnu=amd64 i386-linux-gnu=i386 aarch64-linux-gnu=arm64
-  arm-linux-gnueabihf=armhf arm-linux-gnueabi=armel riscv64-linux-gnu=riscv64 s390x-linux-gnu=s390x
-  powerpc64le-linux-gnu=ppc64el mips64el-linux-gnuabi64=mips64el mipsel-linux-gnu=mipsel
-  x86_64=amd64 AMD64=amd64 amd64=amd64 aarch64=arm64 arm64=arm64 i686=i386 i586=i386 i486=i386 i386=i386
-  riscv64=riscv64 s390x=s390x ppc64le=ppc64el)
-foreach(key IN ITEMS "${CMAKE_LIBRARY_ARCHITECTURE}" "${CMAKE_SYSTEM_PROCESSOR}")
-  foreach(pair IN LISTS _deb_architectures)
-    string(FIND "${pair}" "${key}=" at)
-    if(key AND at EQUAL 0 AND NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
-      string(REGEX REPLACE "^.*=" "" CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${pair}")
+# The config file's table of the components, by their targets' exported names.
+list(JOIN _strlib_components " " _strlib_component_table)
+set(_strlib_component_table "set(_strlib_components ${_strlib_component_table})\n")
+foreach(component IN LISTS _strlib_components)
+  set(names)
+  foreach(target IN LISTS _strlib_targets_${component})
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      set_target_properties(${target} PROPERTIES DEBUG_POSTFIX "${_debug_postfix}")
     endif()
+    get_target_property(name ${target} EXPORT_NAME)
+    list(APPEND names ${name})
   endforeach()
+  list(JOIN names " " names)
+  list(JOIN _strlib_needs_${component} " " needs)
+  string(APPEND _strlib_component_table "set(_strlib_targets_${component} ${names})\n")
+  if(needs)
+    string(APPEND _strlib_component_table "set(_strlib_needs_${component} ${needs})\n")
+  endif()
+  # A shared library is an install component (a .deb) of its own; its
+  # unversioned link, which only a build links against, is a development file.
+  install(TARGETS ${_strlib_targets_${component}} EXPORT strlib_${component} ${_package_install}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${component} NAMELINK_COMPONENT development)
+  install(EXPORT strlib_${component} NAMESPACE strlib:: FILE strlib_${component}Targets.cmake
+    DESTINATION ${_package_dir} COMPONENT development ${_package_install})
 endforeach()
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "^arm" AND NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE armhf)
-endif()
+unset(names)
+unset(needs)
+unset(name)
+unset(type)
 
-# The source package: the files git tracks, copied at cpack time; without
-# git, the source tree less the build trees.
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
-string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" _binary_dir_pattern "${PROJECT_BINARY_DIR}")
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build[^/]*/" "/\\.cache/" "/compile_commands\\.json$"
-  "^${_binary_dir_pattern}/")
-find_package(Git QUIET)
-configure_file(cmake/cpack_project.cmake.in ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
-include(CPack)
+set(_strlib_defined_here OFF)
+configure_package_config_file(cmake/strlibConfig.cmake.in strlibConfig.cmake INSTALL_DESTINATION ${_package_dir})
+write_basic_package_version_file(strlibConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/strlibConfig.cmake ${PROJECT_BINARY_DIR}/strlibConfigVersion.cmake
+  DESTINATION ${_package_dir} COMPONENT development ${_package_install})
+
+# find_package looks in this directory before any other (CMake clears it at
+# each run).
+if(NOT PROJECT_IS_TOP_LEVEL)
+  set(_strlib_defined_here ON)
+  configure_file(cmake/strlibConfig.cmake.in ${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/strlibConfig.cmake @ONLY)
+  write_basic_package_version_file(${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/strlibConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+endif()

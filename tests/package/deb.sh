@@ -23,9 +23,12 @@ fail() {
   exit 1
 }
 cpack --config "$build/CPackConfig.cmake" -B "$work/packages" ${config:+-C "$config"} >/dev/null
+# A Debug build's libraries, and so its sonames and their packages, carry a d.
+d=
+[ "$config" != Debug ] || d=d
 packages=$work/packages
 dev=$(find "$packages" -maxdepth 1 -name "libstrlib-dev_${version}_*.deb")
-preload=$(find "$packages" -maxdepth 1 -name "libstrlib-preload1_${version}_*.deb")
+preload=$(find "$packages" -maxdepth 1 -name "libstrlib-preload${d}1_${version}_*.deb")
 program=$(find "$packages" -maxdepth 1 -name "wrenfold_${version}_*.deb")
 tgz=$(find "$packages" -maxdepth 1 -name '*.tar.gz')
 [ -n "$dev" ] && [ -n "$preload" ] && [ -n "$program" ] && [ -n "$tgz" ] || {
@@ -34,16 +37,16 @@ tgz=$(find "$packages" -maxdepth 1 -name '*.tar.gz')
 }
 # The shared libraries' packages, a line each: the library and its .deb.
 # The lists are files of lines, read line by line: the paths may hold spaces.
-echo "libstrlib_preload $preload" >"$work/shared"
-depends="libstrlib-preload1 (= $version)"
-routines_archive=libstrlib_routines.a
+echo "libstrlib_preload$d $preload" >"$work/shared"
+depends="libstrlib-preload${d}1 (= $version)"
+routines_archive=libstrlib_routines$d.a
 debs=3
 if [ "$routines_type" = SHARED_LIBRARY ]; then
-  routines=$(find "$packages" -maxdepth 1 -name "libstrlib-routines1_${version}_*.deb")
-  [ -n "$routines" ] || { ls "$packages"; fail "cpack made no libstrlib-routines1"; }
-  echo "libstrlib_routines $routines" >>"$work/shared"
-  depends="$depends, libstrlib-routines1 (= $version)"
-  routines_archive=libstrlib_routines.so
+  routines=$(find "$packages" -maxdepth 1 -name "libstrlib-routines${d}1_${version}_*.deb")
+  [ -n "$routines" ] || { ls "$packages"; fail "cpack made no libstrlib-routines${d}1"; }
+  echo "libstrlib_routines$d $routines" >>"$work/shared"
+  depends="$depends, libstrlib-routines${d}1 (= $version)"
+  routines_archive=libstrlib_routines$d.so
   debs=4
 fi
 find "$packages" -maxdepth 1 -name '*.deb' >"$work/debs"
@@ -76,7 +79,7 @@ expect_files() {
 }
 lib=usr/$libdir
 expect_files "$dev" usr/include/strlib/strlib.h usr/include/strlib/version.h usr/include/wrenfold/harness/harness.h \
-  $lib/libstrlib.a $lib/$routines_archive $lib/libwrenfold_harness.a $lib/libstrlib_preload.so \
+  $lib/libstrlib$d.a $lib/$routines_archive $lib/libwrenfold_harness$d.a $lib/libstrlib_preload$d.so \
   $lib/pkgconfig/strlib.pc $lib/pkgconfig/strlib_routines.pc $lib/pkgconfig/wrenfold_harness.pc \
   $lib/cmake/strlib/strlibConfig.cmake usr/share/man/man3/strlib.3.gz \
   usr/share/doc/libstrlib-dev/copyright usr/share/doc/libstrlib-dev/changelog.gz
@@ -130,7 +133,7 @@ $emulator "$work/pkg-config-consumer" >/dev/null
 # without a word from the dynamic linker.
 if [ -z "$toolchain" ]; then
   seq 2000 -1 1 >"$work/numbers"
-  LD_PRELOAD="$root/$lib/libstrlib_preload.so.1" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
+  LD_PRELOAD="$root/$lib/libstrlib_preload$d.so.1" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
   sort -n "$work/numbers" | cmp -s - "$work/preloaded" && [ ! -s "$work/preload.err" ] || {
     cat "$work/preload.err"
     fail "sort differs with the packaged preload object, or the object was not preloaded"
@@ -139,7 +142,7 @@ fi
 
 top=$(basename "$tgz" .tar.gz)
 tar -tzf "$tgz" >"$work/tgz-contents"
-grep -qx "$top/bin/string_pointer_tests" "$work/tgz-contents" && grep -qx "$top/$libdir/libstrlib.a" "$work/tgz-contents" &&
+grep -qx "$top/bin/string_pointer_tests" "$work/tgz-contents" && grep -qx "$top/$libdir/libstrlib$d.a" "$work/tgz-contents" &&
   ! grep -q "^$top/usr/" "$work/tgz-contents" || fail "$(basename "$tgz") is not the install's tree"
 # The .debs hold every file of the install but the licence, which is their
 # copyright file, and add only their copyright files, changelogs and lintian note.
