@@ -134,14 +134,14 @@ TEST_P(Blocks, MemmoveOverlappingExamples) {
   }
 }
 
-// Overlaps at distances around the passes' word, vector and turn sizes, over
-// lengths of several turns, and at several source alignments.
+// Overlaps at every distance up to one past a turn of eight 8-byte words,
+// and around the larger vector and piece sizes, over lengths of several
+// turns, and at several source alignments.
 TEST_P(Blocks, MemmoveOverlapsAtEveryDistanceThatMatters) {
   std::vector<std::ptrdiff_t> distances;
-  for (std::ptrdiff_t d : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 255, 256, 257}) {
-    distances.push_back(d);
-    distances.push_back(-d);
-  }
+  for (std::ptrdiff_t d = 1; d <= 65; ++d) distances.push_back(d);
+  for (std::ptrdiff_t d : {127, 128, 129, 255, 256, 257}) distances.push_back(d);
+  for (std::size_t i = 0, n = distances.size(); i < n; ++i) distances.push_back(-distances[i]);
   constexpr std::size_t kFar = 257;
   // A margin, the farthest distance down, the alignment, the farthest up, the length and a margin.
   constexpr std::size_t kRoom = kMargin + kFar + 8 + kFar + kMaxLen + kMargin;
