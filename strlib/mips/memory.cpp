@@ -130,51 +130,60 @@ template <typename Source>
 Bytes* align_up(Bytes* p) { return p + (-address(p) & (kWord - 1)); }
 Bytes* align_down(Bytes* p) { return p - (address(p) & (kWord - 1)); }
 
-// 0 to 2 words, everything loaded before anything is stored.
+// 0 to 4 words, everything loaded before anything is stored: the first
+// and last two words, or one, overlapping in the middle.
 [[gnu::always_inline]] inline void move_short(Bytes* d, const Bytes* s, std::size_t n) {
-  if (n >= kWord) {
+  if (n > 2 * kWord) {
+    const Word h0 = load<Word>(s), h1 = load<Word>(s + kWord);
+    const Word t0 = load<Word>(s + n - 2 * kWord), t1 = load<Word>(s + n - kWord);
+    store(d, h0);
+    store(d + kWord, h1);
+    store(d + n - 2 * kWord, t0);
+    store(d + n - kWord, t1);
+  } else if (n >= kWord) {
     move_ends<Word>(d, s, n);
   } else if (n) {
     move_small(d, s, n);
   }
 }
 
-// More than 2 words: the destination's aligned words between its first and
-// last word, by `words`, from a source word aligned as `Aligned` or not.
-// The first and last word of the block are loaded before anything is
-// stored and stored after everything else: whatever the overlap, no store
-// lands on source bytes still to be loaded, and both words are the
-// source's as it was.
-template <typename Words>
-[[gnu::always_inline]] inline void copy_long(Bytes* d, const Bytes* s, std::size_t n, Words words) {
+// The destination's aligned words between its first and last word, lowest
+// first (kDown false) or highest first, from a source aligned as they are
+// or not; n is more than 4 words. The first and last word of the block are
+// loaded before anything is stored and stored after everything else:
+// whatever the overlap, no store lands on source bytes still to be loaded,
+// and both words are the source's as it was.
+template <bool kDown>
+[[gnu::always_inline]] inline void copy_long(Bytes* d, const Bytes* s, std::size_t n) {
   const Word head = load<Word>(s);
   const Word tail = load<Word>(s + n - kWord);
   Bytes* const first = align_up(d);
   Bytes* const end = align_down(d + n);
-  words(first, end, s + (first - d));
+  if constexpr (kDown) {
+    const Bytes* const from = s + (end - d);
+    if (aligned(from))
+      words_down<Aligned>(first, end, from);
+    else
+      words_down<Any>(first, end, from);
+  } else {
+    const Bytes* const from = s + (first - d);
+    if (aligned(from))
+      words_up<Aligned>(first, end, from);
+    else
+      words_up<Any>(first, end, from);
+  }
   store(d, head);
   store(d + n - kWord, tail);
 }
 
 [[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
-  if (n <= 2 * kWord) return move_short(d, s, n);
-  copy_long(d, s, n, [](Bytes* first, Bytes* end, const Bytes* from) {
-    if (aligned(from))
-      words_up<Aligned>(first, end, from);
-    else
-      words_up<Any>(first, end, from);
-  });
+  if (n <= 4 * kWord) return move_short(d, s, n);
+  copy_long<false>(d, s, n);
 }
 
 [[gnu::always_inline]] inline void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
-  if (n <= 2 * kWord) return move_short(d, s, n);
-  copy_long(d, s, n, [](Bytes* first, Bytes* end, const Bytes* from) {
-    const Bytes* const to = from + (end - first);
-    if (aligned(to))
-      words_down<Aligned>(first, end, to);
-    else
-      words_down<Any>(first, end, to);
-  });
+  if (n <= 4 * kWord) return move_short(d, s, n);
+  copy_long<true>(d, s, n);
 }
 
 // w in the aligned words from d up to e, in the parts words_up moves.
@@ -196,10 +205,15 @@ template <std::size_t K>
 // memset; 4 for memset32, whose n is a multiple of 4 and whose d is aligned
 // to 4).
 [[gnu::always_inline]] inline void fill(Bytes* d, Word w, std::size_t n) {
-  if (n > 2 * kWord) {
+  if (n > 4 * kWord) {
     store(d, w);
     store(d + n - kWord, w);
     fill_words(align_up(d), align_down(d + n), w);
+  } else if (n > 2 * kWord) {
+    store(d, w);
+    store(d + kWord, w);
+    store(d + n - 2 * kWord, w);
+    store(d + n - kWord, w);
   } else if (n >= kWord) {
     fill_ends(d, n, w);
   } else if (n >= 4) {
