@@ -13,6 +13,8 @@
 // time, misaligned where the core allows it; the other bytes before the
 // first turn and after the last one are the portable passes'. Thumb-1 (ARMv6-M, or -mthumb on
 // ARMv5TE) has no such LDM and STM: there the portable passes do it all.
+#include <type_traits>
+
 #include "strlib/block_check.h"
 #include "strlib/portable_passes.h"
 #include "strlib/strlib.h"
@@ -35,9 +37,6 @@ inline constexpr bool kTurns = true;
 #endif
 
 inline constexpr std::size_t kTurn = 32;
-// Below this the turns do not pay for aligning the destination and saving
-// the registers they use.
-inline constexpr std::size_t kLong = 64;
 
 // The turns' eight registers, none of them a frame pointer (r7 in Thumb
 // code, r11 in ARM code), so that unoptimised code can keep one; the merges
@@ -259,31 +258,38 @@ inline void store16(Bytes* d, std::uint16_t v) { *reinterpret_cast<AliasedHalf*>
 // The bytes from p up to the next word boundary.
 inline std::size_t to_word(const void* p) { return -address(p) % kWord; }
 
-// Up to 3 bytes before the first turn and after the last word, and up to 7
-// words after the last turn, moved by the bits of their count: straight-line
+// Blocks below 8 bytes, up to 3 bytes before the first turn and after the
+// last word, and up to 7 words after the last turn, moved by the bits of
+// their count: straight-line
 // code, whatever the optimisation level, where a loop would cost a test and
 // a branch per word.
 
-// n < 4 bytes from d and s up, advancing both.
-[[gnu::always_inline]] inline void bytes_up(Bytes*& d, const Bytes*& s, std::size_t n) {
-  if (n & 1) *d++ = *s++;
-  if (n & 2) {
-    d[0] = s[0];
-    d[1] = s[1];
-    d += 2;
-    s += 2;
-  }
+// K bytes from d and s up, advancing both, or below them, moving both down.
+template <std::size_t K>
+[[gnu::always_inline]] inline void some_up(Bytes*& d, const Bytes*& s) {
+  strlib::detail::each<K>([&](std::size_t i) { d[i] = s[i]; });
+  d += K;
+  s += K;
+}
+template <std::size_t K>
+[[gnu::always_inline]] inline void some_down(Bytes*& d, const Bytes*& s) {
+  d -= K;
+  s -= K;
+  strlib::detail::each<K>([&](std::size_t i) { d[K - 1 - i] = s[K - 1 - i]; });
 }
 
-// n < 4 bytes below d and s, moving both down.
+// n < 8 bytes, one at a time: 1, 2, then 4, so that a destination 1 to 3
+// bytes before a word boundary reaches it. Up from d and s, or down below
+// them.
+[[gnu::always_inline]] inline void bytes_up(Bytes*& d, const Bytes*& s, std::size_t n) {
+  if (n & 1) some_up<1>(d, s);
+  if (n & 2) some_up<2>(d, s);
+  if (n & 4) some_up<4>(d, s);
+}
 [[gnu::always_inline]] inline void bytes_down(Bytes*& d, const Bytes*& s, std::size_t n) {
-  if (n & 1) *--d = *--s;
-  if (n & 2) {
-    d -= 2;
-    s -= 2;
-    d[1] = s[1];
-    d[0] = s[0];
-  }
+  if (n & 1) some_down<1>(d, s);
+  if (n & 2) some_down<2>(d, s);
+  if (n & 4) some_down<4>(d, s);
 }
 
 // K words from word-aligned d up, each from next(), all loaded before any
@@ -368,15 +374,18 @@ template <typename Prev>
 // Lowest address first, each turn and group loaded before it is stored: also
 // right for an overlap with d below s.
 [[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
-  if (!kTurns || n < kLong) return strlib::portable::copy_up(d, s, n);
+  if (!kTurns) return strlib::portable::copy_up(d, s, n);
+  if (n < 2 * kWord) return bytes_up(d, s, n);
   const std::size_t head = to_word(d);
   if (head) bytes_up(d, s, head);
   n -= head;
-  const std::size_t turns = n - n % kTurn;
-  if (misalignment(address(s)))
-    turns_up_misaligned(d, s, turns);
-  else
-    turns_up_aligned(d, s, turns);
+  if (n >= kTurn) {
+    const std::size_t turns = n - n % kTurn;
+    if (misalignment(address(s)))
+      turns_up_misaligned(d, s, turns);
+    else
+      turns_up_aligned(d, s, turns);
+  }
   if (n % kTurn) {
     rest_up(d, s, n % kTurn);
     bytes_up(d, s, n % kWord);
@@ -385,26 +394,40 @@ template <typename Prev>
 
 // Highest address first: also right for an overlap with d above s.
 [[gnu::always_inline]] inline void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
-  if (!kTurns || n < kLong) return strlib::portable::copy_down(d, s, n);
+  if (!kTurns) return strlib::portable::copy_down(d, s, n);
   Bytes* d_end = d + n;
   const Bytes* s_end = s + n;
+  if (n < 2 * kWord) return bytes_down(d_end, s_end, n);
   const std::size_t tail = misalignment(address(d_end));
   if (tail) bytes_down(d_end, s_end, tail);
   n -= tail;
-  const std::size_t turns = n - n % kTurn;
-  if (misalignment(address(s_end)))
-    turns_down_misaligned(d_end, s_end, turns);
-  else
-    turns_down_aligned(d_end, s_end, turns);
+  if (n >= kTurn) {
+    const std::size_t turns = n - n % kTurn;
+    if (misalignment(address(s_end)))
+      turns_down_misaligned(d_end, s_end, turns);
+    else
+      turns_down_aligned(d_end, s_end, turns);
+  }
   if (n % kTurn) {
     rest_down(d_end, s_end, n % kTurn);
     bytes_down(d_end, s_end, n % kWord);
   }
 }
 
-// n >= kLong bytes of a pattern of period 1 (memset) or 4 (memset32, whose d
-// is word-aligned), w being its word at a word boundary.
+// n bytes of a pattern of period 1 (memset), or n >= 8 bytes of one of
+// period 4 (memset32, whose d and n are multiples of 4), w being its word at
+// a word boundary.
 [[gnu::always_inline]] inline void fill(Bytes* d, Word w, std::size_t n) {
+  if (n < 2 * kWord) {
+    const auto some = [&]<std::size_t K>(std::integral_constant<std::size_t, K>) {
+      strlib::detail::each<K>([&](std::size_t i) { d[i] = static_cast<Bytes>(w); });
+      d += K;
+    };
+    if (n & 1) some(std::integral_constant<std::size_t, 1>{});
+    if (n & 2) some(std::integral_constant<std::size_t, 2>{});
+    if (n & 4) some(std::integral_constant<std::size_t, 4>{});
+    return;
+  }
   const std::size_t head = to_word(d);
   if (head) {
     if (head & 1) *d++ = static_cast<Bytes>(w);
@@ -414,7 +437,7 @@ template <typename Prev>
     }
   }
   n -= head;
-  fill_turns(d, w, n - n % kTurn);
+  if (n >= kTurn) fill_turns(d, w, n - n % kTurn);
   if (n % kTurn) {
     words_up(d, n % kTurn, [w] { return w; });
     if (n & 2) {
@@ -430,7 +453,7 @@ template <typename Prev>
 namespace strlib {
 
 void* memset(void* dst, int value, std::size_t n) {
-  if (!kTurns || n < kLong) return portable::fill(dst, value, n);
+  if (!kTurns) return portable::fill(dst, value, n);
   check_block(dst, n, true);
   fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * 0x01010101u, n);
   return dst;
@@ -444,7 +467,7 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
 }
 
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
-  if (!kTurns || n < kLong / sizeof *dst) return portable::fill32(dst, value, n);
+  if (!kTurns || n < 2) return portable::fill32(dst, value, n);
   check_block(dst, n * sizeof *dst, true);
   fill(reinterpret_cast<Bytes*>(dst), static_cast<Word>(value), n * sizeof *dst);
   return dst;
