@@ -12,7 +12,11 @@
 # The components, each after the ones it needs, and the targets of each. A
 # component whose targets link another's names it in _strlib_needs_<component>
 # (none does).
+# There is no preload object where there are no shared objects (bare metal).
 set(_strlib_components routines strlib preload harness)
+if(NOT TARGET wrenfold_strlib_preload)
+  list(REMOVE_ITEM _strlib_components preload)
+endif()
 set(_strlib_targets_routines wrenfold_strlib_routines)
 set(_strlib_targets_strlib wrenfold_strlib wrenfold_strlib_whole)
 set(_strlib_targets_preload wrenfold_strlib_preload)
@@ -64,7 +68,7 @@ set(_strlib_defined_here OFF)
 configure_package_config_file(cmake/strlibConfig.cmake.in strlibConfig.cmake INSTALL_DESTINATION ${_package_dir})
 write_basic_package_version_file(strlibConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/strlibConfig.cmake ${PROJECT_BINARY_DIR}/strlibConfigVersion.cmake
-  DESTINATION ${_package_dir} ${_package_install})
+  cmake/strlibWholeArchive.cmake DESTINATION ${_package_dir} ${_package_install})
 
 # find_package looks in this directory before any other (CMake clears it at
 # each run).
