@@ -112,9 +112,12 @@ zcat "$root/usr/share/doc/wrenfold/changelog.gz" | head -n 1 | grep -qx "wrenfol
 $emulator "$root/usr/bin/string_pointer_tests" >/dev/null
 
 if command -v lintian >/dev/null; then
+  # A build linked with -static (WRENFOLD_LDFLAGS) makes a static program on purpose.
+  static=
+  case " ${WRENFOLD_LDFLAGS:-} " in *" -static "*) static=statically-linked-binary ;; esac
   # lintian says so on standard error when it runs as root.
-  tr '\n' '\0' <"$work/debs" | xargs -0 lintian --fail-on error,warning 2>/dev/null || {
-    tr '\n' '\0' <"$work/debs" | xargs -0 lintian 2>/dev/null || true
+  tr '\n' '\0' <"$work/debs" | xargs -0 lintian --fail-on error,warning ${static:+--suppress-tags "$static"} 2>/dev/null || {
+    tr '\n' '\0' <"$work/debs" | xargs -0 lintian ${static:+--suppress-tags "$static"} 2>/dev/null || true
     fail "lintian finds fault with the packages"
   }
 else
