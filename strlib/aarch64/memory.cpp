@@ -3,6 +3,7 @@
 // stores of normal memory at full speed, so nothing is aligned first.
 #include <arm_neon.h>
 
+#include "strlib/local_names.h"
 #include "strlib/strlib.h"
 #include "strlib/vector_passes.h"
 
@@ -44,3 +45,5 @@ void* memmove(void* dst, const void* src, std::size_t n) {
 }
 
 }  // namespace strlib
+
+STRLIB_LOCAL_BLOCK_NAMES

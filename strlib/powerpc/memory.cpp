@@ -4,6 +4,7 @@
 // address run in the load-store unit itself, so nothing is aligned first
 // (aligning the destination would cost a merge of two loads per vector, as
 // on POWER7).
+#include "strlib/local_names.h"
 #include "strlib/strlib.h"
 #include "strlib/unaligned.h"
 #include "strlib/vector_passes.h"
@@ -65,3 +66,5 @@ void* memmove(void* dst, const void* src, std::size_t n) {
 }
 
 }  // namespace strlib
+
+STRLIB_LOCAL_BLOCK_NAMES
