@@ -32,7 +32,7 @@ build_with_pkg_config "$consumer/main.cpp" "$work/pkg-config-consumer"
 "$work/pkg-config-consumer" >/dev/null
 # The packaged shared object serves a program of the system.
 seq 2000 -1 1 >"$work/numbers"
-LD_PRELOAD="$work/root/usr/lib/libstrlib_preload.so" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
+preloaded "$work/root/usr/lib/libstrlib_preload.so" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
 sort -n "$work/numbers" | cmp -s - "$work/preloaded" && [ ! -s "$work/preload.err" ] || {
   cat "$work/preload.err"
   echo "sort differs with the packaged preload object, or the object was not preloaded"
