@@ -38,7 +38,7 @@ preloaded() {
 
 # expect_one_strlib PROGRAM...: each program, linked with strlib::strlib and
 # strlib::routines together, runs (under $emulator, when the caller sets
-# one), holds each source file's object once (strlib's among them: the
+# one), holds each source file's object once (strlib's plain names among them: the
 # compiler names each object's source in its symbol table) and defines
 # memcpy itself.
 expect_one_strlib() {
@@ -47,8 +47,8 @@ expect_one_strlib() {
     ${emulator:-} "$program" || { echo "$program failed"; exit 1; }
     sources=$("$nm" -a "$program" | awk '$2 == "a" && $3 ~ /\.cpp$/ { print $3 }')
     twice=$(echo "$sources" | sort | uniq -d)
-    if [ -n "$twice" ] || ! echo "$sources" | grep -qx number.cpp; then
-      echo "$program: objects of these sources twice (or no strlib object): ${twice:-none}"
+    if [ -n "$twice" ] || ! echo "$sources" | grep -qx plain_names.cpp; then
+      echo "$program: objects of these sources twice (or no plain names of strlib): ${twice:-none}"
       exit 1
     fi
     "$nm" --defined-only "$program" | grep -q ' T memcpy$' || { echo "$program: does not define memcpy"; exit 1; }
