@@ -1,13 +1,10 @@
-# cmake --install: the headers, the three libraries of strlib and the
-# harness, the program, a CMake package (strlib::strlib, strlib::routines,
-# strlib::preload, strlib::harness), the pkg-config files, and the licence,
-# README and manual under share/doc/wrenfold. cpack packs the same into a
-# .tar.gz and a .deb.
-install(TARGETS wrenfold_strlib wrenfold_strlib_whole wrenfold_strlib_routines wrenfold_strlib_preload
-  wrenfold_harness EXPORT strlibTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# cmake --install: the headers, the program, the pkg-config files, and the
+# licence, README and manual under share/doc/wrenfold; package.cmake installs
+# the three libraries of strlib and the harness, and the CMake package
+# (strlib::strlib, strlib::routines, strlib::preload, strlib::harness). cpack
+# packs the same into a .tar.gz and a .deb.
 install(TARGETS wrenfold_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES strlib/strlib.h ${PROJECT_BINARY_DIR}/include/strlib/version.h
+install(FILES strlib/strlib.h strlib/version.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/strlib)
 install(FILES harness/harness.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/harness)
 # Named here: GNUInstallDirs' DOCDIR follows the first project that included it,
@@ -15,13 +12,6 @@ install(FILES harness/harness.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/harness)
 set(_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME})
 install(FILES LICENSE README.md CHANGELOG.md DESTINATION ${_doc_dir})
 install(DIRECTORY docs/ DESTINATION ${_doc_dir}/docs)
-
-set(_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/strlib)
-install(EXPORT strlibTargets NAMESPACE strlib:: DESTINATION ${_package_dir})
-configure_package_config_file(cmake/strlibConfig.cmake.in strlibConfig.cmake INSTALL_DESTINATION ${_package_dir})
-write_basic_package_version_file(strlibConfigVersion.cmake COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/strlibConfig.cmake ${PROJECT_BINARY_DIR}/strlibConfigVersion.cmake
-  DESTINATION ${_package_dir})
 
 if(NOT PROJECT_IS_TOP_LEVEL)
   return()

@@ -11,7 +11,10 @@
 // defined by the strlib archive (not by strlib_routines), so that every caller
 // in a program that links it (compiler-emitted calls, fortified callers and the
 // runtimes included) reaches them. The declarations match the C library's, so
-// <cstring> can be included before or after this header.
+// <cstring> can be included before or after this header; after it, they
+// repeat its declarations, which -Wredundant-decls would report.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wredundant-decls"
 extern "C" {
 std::size_t strlen(const char* s) noexcept;
 void* memset(void* dst, int value, std::size_t n) noexcept;
@@ -23,6 +26,7 @@ void* memcpy(void* dst, const void* src, std::size_t n) noexcept;
 void* __memcpy_chk(void* dst, const void* src, std::size_t n, std::size_t room) noexcept;
 void* __memset_chk(void* dst, int value, std::size_t n, std::size_t room) noexcept;
 }
+#pragma GCC diagnostic pop
 
 namespace strlib {
 

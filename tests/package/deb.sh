@@ -18,8 +18,11 @@ tgz=$(find "$work/packages" -maxdepth 1 -name '*.tar.gz')
   exit 1
 }
 dpkg-deb -x "$deb" "$work/root"
-for file in usr/include/strlib/strlib.h usr/include/strlib/version.h usr/lib/libstrlib.a usr/lib/libstrlib_routines.a \
-    usr/lib/libstrlib_preload.so usr/lib/pkgconfig/strlib.pc usr/lib/cmake/strlib/strlibConfig.cmake \
+# A Debug build's libraries carry a d.
+d=
+[ "$config" != Debug ] || d=d
+for file in usr/include/strlib/strlib.h usr/include/strlib/version.h usr/lib/libstrlib$d.a usr/lib/libstrlib_routines$d.a \
+    usr/lib/libstrlib_preload$d.so usr/lib/pkgconfig/strlib.pc usr/lib/cmake/strlib/strlibConfig.cmake \
     usr/share/doc/wrenfold/LICENSE usr/share/doc/wrenfold/docs/strlib.md usr/bin/string_pointer_tests; do
   [ -e "$work/root/$file" ] || { echo "the .deb has no /$file"; exit 1; }
 done
@@ -32,7 +35,7 @@ build_with_pkg_config "$consumer/main.cpp" "$work/pkg-config-consumer"
 "$work/pkg-config-consumer" >/dev/null
 # The packaged shared object serves a program of the system.
 seq 2000 -1 1 >"$work/numbers"
-preloaded "$work/root/usr/lib/libstrlib_preload.so" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
+preloaded "$work/root/usr/lib/libstrlib_preload$d.so" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
 sort -n "$work/numbers" | cmp -s - "$work/preloaded" && [ ! -s "$work/preload.err" ] || {
   cat "$work/preload.err"
   echo "sort differs with the packaged preload object, or the object was not preloaded"

@@ -54,7 +54,8 @@ compile "$work/strlib_then_words" pc:--cflags+strlib "$consumer/both.cpp" pc:--l
 expect_one_strlib "$work/routines_then_strlib" "$work/strlib_then_routines" "$work/words_then_strlib" \
   "$work/strlib_then_words"
 # The line of a user who links the whole archive by its path, with nothing
-# else of strlib.
-compile "$work/whole_archive" pc:--cflags+strlib+harness "$consumer/main.cpp" -Wl,--whole-archive \
-  "$(dirname "$PKG_CONFIG_LIBDIR")/libstrlib.a" -Wl,--no-whole-archive pc:--libs+harness
+# else of strlib (a Debug build's carries a d).
+archive=$(find "$(dirname "$PKG_CONFIG_LIBDIR")" -maxdepth 1 \( -name libstrlib.a -o -name libstrlibd.a \))
+compile "$work/whole_archive" pc:--cflags+strlib+harness "$consumer/main.cpp" -Wl,--whole-archive "$archive" \
+  -Wl,--no-whole-archive pc:--libs+harness
 $emulator "$work/whole_archive"

@@ -57,5 +57,9 @@ cmake --install "$build" --prefix "$build/prefix" >/dev/null
 for file in bin/consumer bin/string_pointer_tests include/strlib/strlib.h share/doc/wrenfold/LICENSE; do
   [ -e "$build/prefix/$file" ] || { echo "WRENFOLD_INSTALL=ON: the install has no $file"; exit 1; }
 done
-[ -n "$(find "$build/prefix" -name libstrlib.a)" ] || { echo "WRENFOLD_INSTALL=ON: the install has no libstrlib.a"; exit 1; }
+# A Debug build's archive is libstrlibd.a.
+[ -n "$(find "$build/prefix" -name libstrlib.a -o -name libstrlibd.a)" ] || {
+  echo "WRENFOLD_INSTALL=ON: the install has no libstrlib.a"
+  exit 1
+}
 echo "asked to install: the install holds strlib's files too"
