@@ -3,13 +3,22 @@
 // (bench/count_instructions runs it under qemu) cuts into one count per case.
 // Each case is preceded by the same call of an empty routine, the baseline
 // to subtract. Prints the cases, in order, one line each.
+#ifndef WRENFOLD_PICOLIBC
 #include <dlfcn.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "strlib/strlib.h"
+
+#ifdef WRENFOLD_PICOLIBC
+extern "C" void* picolibc_memcpy(void*, const void*, std::size_t);
+extern "C" void* picolibc_memmove(void*, const void*, std::size_t);
+extern "C" void* picolibc_memset(void*, int, std::size_t);
+#endif
 
 namespace {
 
@@ -27,9 +36,15 @@ extern "C" [[gnu::noinline]] void wrenfold_marker() { asm volatile("" ::: "memor
   return d;
 }
 
+#ifdef WRENFOLD_PICOLIBC
+// A board's RAM may be 16 KiB (Cortex-M0's).
+constexpr std::size_t kSizes[] = {16, 256, 4096};
+#else
 constexpr std::size_t kSizes[] = {16, 256, 4096, 65536};
-// Room for the largest block twice, an overlap, and the offsets.
-alignas(64) unsigned char arena[3 * 65536 + 256];
+#endif
+constexpr std::size_t kLargest = kSizes[std::size(kSizes) - 1];
+// Room for the largest block twice, with the offsets.
+alignas(64) unsigned char arena[2 * kLargest + 256];
 
 struct Shape {
   const char* name;
@@ -54,10 +69,17 @@ void measure(F volatile* routine, F volatile* baseline, Args... args) {
 }  // namespace
 
 int main() {
+#ifdef WRENFOLD_PICOLIBC
+  // On a board: picolibc's, renamed beside the program's (bench/CMakeLists.txt).
+  static Move volatile libc_memcpy = picolibc_memcpy;
+  static Move volatile libc_memmove = picolibc_memmove;
+  static Fill volatile libc_memset = picolibc_memset;
+#else
   // The C library's own definitions, behind the program's.
   static Move volatile libc_memcpy = reinterpret_cast<Move>(dlsym(RTLD_NEXT, "memcpy"));
   static Move volatile libc_memmove = reinterpret_cast<Move>(dlsym(RTLD_NEXT, "memmove"));
   static Fill volatile libc_memset = reinterpret_cast<Fill>(dlsym(RTLD_NEXT, "memset"));
+#endif
   static Move volatile ours_memcpy = memcpy;
   static Move volatile ours_memmove = strlib::memmove;
   static Fill volatile ours_memset = memset;
@@ -67,7 +89,7 @@ int main() {
 
   std::printf("marker %p\n", reinterpret_cast<void*>(&wrenfold_marker));
   // Aligned, and the destination one byte and the source three bytes past a 64-byte line.
-  const Shape copies[] = {{"aligned", 0, 65536 + 128}, {"misaligned", 1, 65536 + 128 + 3}};
+  const Shape copies[] = {{"aligned", 0, kLargest + 128}, {"misaligned", 1, kLargest + 128 + 3}};
   // memmove's blocks overlap: the destination 64 bytes below the source, or above it.
   const Shape forward[] = {{"aligned", 64, 128}, {"misaligned", 65, 131}};
   const Shape backward[] = {{"aligned", 128, 64}, {"misaligned", 129, 67}};

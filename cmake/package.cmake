@@ -12,7 +12,11 @@
 # The components, each after the ones it needs, and the targets of each. A
 # component whose targets link another's names it in _strlib_needs_<component>
 # (none does).
+# There is no preload object where there are no shared objects (bare metal).
 set(_strlib_components routines strlib preload harness)
+if(NOT TARGET wrenfold_strlib_preload)
+  list(REMOVE_ITEM _strlib_components preload)
+endif()
 set(_strlib_targets_routines wrenfold_strlib_routines)
 set(_strlib_targets_strlib wrenfold_strlib wrenfold_strlib_whole)
 set(_strlib_targets_preload wrenfold_strlib_preload)
@@ -50,10 +54,13 @@ foreach(component IN LISTS _strlib_components)
   if(needs)
     string(APPEND _strlib_component_table "set(_strlib_needs_${component} ${needs})\n")
   endif()
+  # A shared library is an install component (a .deb) of its own; its
+  # unversioned link, which only a build links against, is a development file.
   install(TARGETS ${_strlib_targets_${component}} EXPORT strlib_${component} ${_package_install}
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${component} NAMELINK_COMPONENT development)
   install(EXPORT strlib_${component} NAMESPACE strlib:: FILE strlib_${component}Targets.cmake
-    DESTINATION ${_package_dir} ${_package_install})
+    DESTINATION ${_package_dir} COMPONENT development ${_package_install})
 endforeach()
 unset(names)
 unset(needs)
@@ -64,7 +71,7 @@ set(_strlib_defined_here OFF)
 configure_package_config_file(cmake/strlibConfig.cmake.in strlibConfig.cmake INSTALL_DESTINATION ${_package_dir})
 write_basic_package_version_file(strlibConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/strlibConfig.cmake ${PROJECT_BINARY_DIR}/strlibConfigVersion.cmake
-  DESTINATION ${_package_dir} ${_package_install})
+  cmake/strlibWholeArchive.cmake DESTINATION ${_package_dir} COMPONENT development ${_package_install})
 
 # find_package looks in this directory before any other (CMake clears it at
 # each run).

@@ -1,6 +1,7 @@
 // Verdict counters and report lines; print results are ignored on purpose.
 #include "harness/harness.h"
 
+#include <cinttypes>
 #include <cstdio>
 
 namespace harness {
@@ -46,7 +47,7 @@ int info(const char* text) {
 
 std::int32_t end() {
   std::printf("\n--- Summary ---\n");
-  std::printf("PASS: %d, FAIL: %d\n", _pass_count, _fail_count);
+  std::printf("PASS: %" PRId32 ", FAIL: %" PRId32 "\n", _pass_count, _fail_count);
   return _fail_count;
 }
 

@@ -1,6 +1,6 @@
 // Loads and stores at any address, for processors that allow misaligned
-// access to normal memory at full speed (aarch64, s390x); the type may alias
-// any object.
+// access to normal memory at full speed (aarch64, s390x, little-endian POWER8
+// and later); the type may alias any object.
 #pragma once
 
 #include <cstddef>

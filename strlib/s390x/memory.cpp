@@ -21,48 +21,67 @@ namespace {
 using Bytes = unsigned char;
 inline constexpr std::size_t kPiece = 256;
 
-// 1 to 256 bytes: EXRL runs the MVC below it with its length field (the
-// length less one) taken from the register.
-void move_piece(Bytes* d, const Bytes* s, std::size_t n) {
+// last + 1 bytes, 1 to 256: EXRL runs the MVC with its length field (the
+// length less one) taken from the register. The MVC itself lies in a section
+// of its own, out of the way, so that the path through is EXRL alone, with
+// no jump over the instruction it runs.
+[[gnu::always_inline]] inline void move_piece(Bytes* d, const Bytes* s, std::size_t last) {
   asm volatile(
-      "exrl %[last],1f\n\t"
-      "j 2f\n"
-      "1:\tmvc 0(1,%[d]),0(%[s])\n"
-      "2:"
+      "exrl %[last],.Lwrenfold_mvc%=\n\t"
+      ".pushsection .text.wrenfold_exrl,\"ax\",@progbits\n\t"
+      ".balign 2\n"
+      ".Lwrenfold_mvc%=:\tmvc 0(1,%[d]),0(%[s])\n\t"
+      ".popsection"
       :
-      : [d] "a"(d), [s] "a"(s), [last] "a"(n - 1)
+      : [d] "a"(d), [s] "a"(s), [last] "a"(last)
       : "memory");
 }
 
-// More than one piece; returns result. The loop is a call of its own, ended
-// by a jump from the routine, so that a block of one piece sets up no frame
-// and saves no registers for it.
-[[gnu::noinline]] void* copy_pieces(Bytes* d, const Bytes* s, std::size_t n, void* result) {
+// n >= 1 bytes, lowest address first, byte by byte within each piece: right
+// for any overlap with d below s, and it propagates a pattern when d is above
+// s by the pattern's length.
+[[gnu::always_inline]] inline void move_pieces(Bytes* d, const Bytes* s, std::size_t n) {
   for (std::size_t whole = (n - 1) / kPiece; whole; --whole, d += kPiece, s += kPiece)
     asm volatile("mvc 0(256,%[d]),0(%[s])" : : [d] "a"(d), [s] "a"(s) : "memory");
-  move_piece(d, s, (n - 1) % kPiece + 1);
-  return result;
+  move_piece(d, s, (n - 1) % kPiece);
 }
 
-// n bytes (0 included), lowest address first, byte by byte within each
-// piece: right for any overlap with d below s, and it propagates a pattern
-// when d is above s by the pattern's length. Returns result. A piece of 1 to
-// 256 bytes is the first test, as one unsigned comparison.
-[[gnu::always_inline]] inline void* copy_up(Bytes* d, const Bytes* s, std::size_t n, void* result) {
+// n bytes, 0 included, as move_pieces; returns d. The loop is a call of its
+// own, reached by a jump from the routines, so that a block of one piece
+// sets up no frame and saves no registers for it.
+[[gnu::noinline]] Bytes* copy_pieces(Bytes* d, const Bytes* s, std::size_t n) {
+  if (n) move_pieces(d, s, n);
+  return d;
+}
+
+// n bytes, 0 included, as move_pieces; returns d. A block of 1 to 256 bytes
+// is the first test, as one unsigned comparison.
+[[gnu::always_inline]] inline Bytes* copy_up(Bytes* d, const Bytes* s, std::size_t n) {
   if (n - 1 < kPiece) {
-    move_piece(d, s, n);
-    return result;
+    move_piece(d, s, n - 1);
+    return d;
   }
-  return n ? copy_pieces(d, s, n, result) : result;
+  return copy_pieces(d, s, n);
+}
+
+// n bytes of value, 0 included, as memset's long path: the first byte
+// stored, the rest propagated from it. Returns d.
+[[gnu::noinline]] Bytes* fill_pieces(Bytes* d, int value, std::size_t n) {
+  if (n) *d = static_cast<Bytes>(value);
+  if (n > 1) move_pieces(d + 1, d, n - 1);
+  return d;
 }
 
 // Highest address first, the first word loaded before any store: right for
 // an overlap with d above s, since each store lands above the source bytes
-// still to be loaded. n >= 1.
-void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
+// still to be loaded. n bytes, 0 included; returns d.
+[[gnu::noinline]] Bytes* copy_down(Bytes* d, const Bytes* s, std::size_t n) {
   using Word = std::uint64_t;
   constexpr std::size_t kWord = sizeof(Word);
-  if (n < kWord) return move_small(d, s, n);
+  if (n < kWord) {
+    if (n) move_small(d, s, n);
+    return d;
+  }
   const Word first = load<Word>(s);
   std::size_t i = n;
   for (; i > 4 * kWord; i -= 4 * kWord) {
@@ -75,37 +94,49 @@ void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
   }
   for (; i > kWord; i -= kWord) store(d + i - kWord, load<Word>(s + i - kWord));
   store(d, first);
+  return d;
 }
 
 }  // namespace
 
 namespace strlib {
 
+// 2 to 257 bytes are the first byte and one MVC that propagates it.
 void* memset(void* dst, int value, std::size_t n) {
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
-  if (!n) return dst;
-  *d = static_cast<Bytes>(value);
-  return copy_up(d + 1, d, n - 1, dst);
+  if (n - 2 < kPiece) {
+    *d = static_cast<Bytes>(value);
+    move_piece(d + 1, d, n - 2);
+    return dst;
+  }
+  return fill_pieces(d, value, n);
 }
 
 void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
-  return copy_up(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n, dst);
+  return copy_up(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
 }
 
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   check_block(dst, n * sizeof *dst, true);
   if (!n) return dst;
   *dst = static_cast<std::uint32_t>(value);
-  copy_up(reinterpret_cast<Bytes*>(dst + 1), reinterpret_cast<const Bytes*>(dst), (n - 1) * sizeof *dst, dst);
+  copy_up(reinterpret_cast<Bytes*>(dst + 1), reinterpret_cast<const Bytes*>(dst), (n - 1) * sizeof *dst);
   return dst;
 }
 
+// The shape of move_by_direction, written out so that each direction ends in
+// a jump to its pass (or the one MVC), which returns the destination itself:
+// no frame is set up and no register saved for the other direction.
 void* memmove(void* dst, const void* src, std::size_t n) {
-  return detail::move_by_direction(
-      dst, src, n, [](Bytes* d, const Bytes* s, std::size_t k) { copy_up(d, s, k, d); }, copy_down);
+  check_block(src, n, false);
+  check_block(dst, n, true);
+  auto* d = static_cast<Bytes*>(dst);
+  const auto* s = static_cast<const Bytes*>(src);
+  if (reinterpret_cast<std::uintptr_t>(d) < reinterpret_cast<std::uintptr_t>(s)) return copy_up(d, s, n);
+  return copy_down(d, s, n);
 }
 
 }  // namespace strlib

@@ -59,7 +59,7 @@ export PKG_CONFIG_LIBDIR
 # $1 then $2.
 named() {
   install_both "$1" "$2"
-  for flag in $(pkg-config --libs-only-l strlib strlib_routines harness); do
+  for flag in $(pkg-config --libs-only-l strlib strlib_routines wrenfold_harness); do
     case $flag in
       -l:*) file=${flag#-l:} ;;
       # A shared libstrlib_routines with BUILD_SHARED_LIBS.

@@ -13,12 +13,12 @@ configure_consumer() {
 }
 
 # build_with_pkg_config SOURCE PROGRAM: the compiler alone, with the flags of
-# strlib.pc and harness.pc as found by pkg-config's search path.
+# strlib.pc and wrenfold_harness.pc as found by pkg-config's search path.
 build_with_pkg_config() {
   consumer_source=$1 consumer_program=$2
   # pkg-config escapes what the shell must not split: the flags are read as
   # the shell reads a command line.
-  flags=$(pkg-config --cflags --libs strlib harness)
+  flags=$(pkg-config --cflags --libs strlib wrenfold_harness)
   eval "set -- $flags"
   # The build's own flags are words to split.
   # shellcheck disable=SC2086

@@ -52,12 +52,15 @@ for how in install subproject; do
     'field 3: "4e1" (3 bytes)' '4 fields, total 55.75'
   expect plain_names 'hello from strlib (17 bytes)'
   defines_plain_names plain_names yes
-  # A static program holds the C library's own definitions.
-  case " ${WRENFOLD_LDFLAGS:-} " in
+  # A static program (a firmware too) holds the C library's own definitions.
+  case " ${WRENFOLD_LDFLAGS:-} ${WRENFOLD_FIRMWARE:+-static} " in
     *" -static "*) ;;
     *) defines_plain_names split_words no ;;
   esac
-  if [ -e "$examples/freestanding" ]; then
+  if [ -n "${WRENFOLD_FIRMWARE:-}" ]; then
+    expect firmware 'sensor-7: 115200 baud, 3 retries'
+    defines_plain_names firmware yes
+  elif [ -e "$examples/freestanding" ]; then
     expect freestanding 'freestanding: the numbers add up to 272'
     defines_plain_names freestanding yes
   else

@@ -56,6 +56,6 @@ expect_one_strlib "$work/routines_then_strlib" "$work/strlib_then_routines" "$wo
 # The line of a user who links the whole archive by its path, with nothing
 # else of strlib (a Debug build's carries a d).
 archive=$(find "$(dirname "$PKG_CONFIG_LIBDIR")" -maxdepth 1 \( -name libstrlib.a -o -name libstrlibd.a \))
-compile "$work/whole_archive" pc:--cflags+strlib+harness "$consumer/main.cpp" -Wl,--whole-archive "$archive" \
-  -Wl,--no-whole-archive pc:--libs+harness
+compile "$work/whole_archive" pc:--cflags+strlib+wrenfold_harness "$consumer/main.cpp" -Wl,--whole-archive "$archive" \
+  -Wl,--no-whole-archive pc:--libs+wrenfold_harness
 $emulator "$work/whole_archive"

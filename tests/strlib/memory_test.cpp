@@ -31,20 +31,15 @@ Bytes patterned(std::size_t n, unsigned seed = 1) {
   return b;
 }
 
-// Offsets 0 to 15 against lengths 0 to kMaxLen, with 16 bytes of margin on
-// either side: the whole buffer must equal the reference afterwards.
-constexpr std::size_t kMaxLen = 300;
-constexpr std::size_t kMargin = 16;
-
-struct FillCase {
-  int value;
-  unsigned char byte;
-};
+using block_routines::FillCase;
+using block_routines::kFillCases;
+using block_routines::kMargin;
+using block_routines::kMaxLen;
+using block_routines::kOffsets;
 
 TEST_P(Blocks, MemsetFillsExactlyTheBlockWithTheLowByte) {
-  const FillCase cases[] = {{0x141, 0x41}, {-1, 0xff}, {0, 0}, {0x7f, 0x7f}, {0x80, 0x80}, {0x12345600, 0}};
-  for (const FillCase& c : cases) {
-    for (std::size_t off = 0; off < 16; ++off) {
+  for (const FillCase& c : kFillCases) {
+    for (std::size_t off = 0; off < kOffsets; ++off) {
       for (std::size_t n = 0; n <= kMaxLen; ++n) {
         Bytes actual = patterned(kMargin + off + n + kMargin);
         Bytes expected = actual;
@@ -87,9 +82,9 @@ TEST_P(Blocks, Memset32FillsExactlyCountWords) {
 }
 
 TEST_P(Blocks, MemcpyCopiesExactlyTheBlock) {
-  const Bytes source = patterned(16 + kMaxLen, 101);
-  for (std::size_t src_off = 0; src_off < 16; ++src_off) {
-    for (std::size_t dst_off = 0; dst_off < 16; ++dst_off) {
+  const Bytes source = patterned(kOffsets + kMaxLen, 101);
+  for (std::size_t src_off = 0; src_off < kOffsets; ++src_off) {
+    for (std::size_t dst_off = 0; dst_off < kOffsets; ++dst_off) {
       for (std::size_t n = 0; n <= kMaxLen; ++n) {
         Bytes actual = patterned(kMargin + dst_off + n + kMargin);
         Bytes expected = actual;
@@ -134,22 +129,44 @@ TEST_P(Blocks, MemmoveOverlappingExamples) {
   }
 }
 
-// Overlaps at distances around the passes' word, vector and turn sizes, over
-// lengths of several turns, and at several source alignments.
+// Overlaps at the distances of block_cases.h, over lengths of several turns,
+// and at several source alignments.
 TEST_P(Blocks, MemmoveOverlapsAtEveryDistanceThatMatters) {
   std::vector<std::ptrdiff_t> distances;
-  for (std::ptrdiff_t d : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 255, 256, 257}) {
+  for (std::ptrdiff_t d : block_routines::kMoveDistances) {
     distances.push_back(d);
     distances.push_back(-d);
   }
-  constexpr std::size_t kFar = 257;
+  constexpr std::size_t kFar = block_routines::kFarthestMove;
   // A margin, the farthest distance down, the alignment, the farthest up, the length and a margin.
   constexpr std::size_t kRoom = kMargin + kFar + 8 + kFar + kMaxLen + kMargin;
-  for (std::size_t align : {0, 1, 3, 7}) {
+  for (std::size_t align : block_routines::kMoveAlignments) {
     for (const std::ptrdiff_t distance : distances) {
       for (std::size_t n = 0; n <= kMaxLen; ++n) {
         Bytes actual = patterned(kRoom);
         const std::size_t src = kMargin + kFar + align;
+        const auto dst = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(src) + distance);
+        Bytes expected = actual;
+        for (std::size_t i = 0; i < n; ++i) expected[dst + i] = actual[src + i];
+        ASSERT_EQ(GetParam().memmove(actual.data() + dst, actual.data() + src, n), actual.data() + dst);
+        ASSERT_EQ(actual, expected) << "alignment " << align << " distance " << distance << " length " << n;
+      }
+    }
+  }
+}
+
+// Every overlap nearer than the 32-byte turns of the multiple-word passes,
+// and a little beyond, in both directions and at every source alignment, over
+// lengths from below a pass's first turn to several turns with every tail.
+TEST_P(Blocks, MemmoveEveryNearOverlapOverSeveralTurns) {
+  constexpr std::ptrdiff_t kNear = 40;
+  constexpr std::size_t kLongest = 140;
+  constexpr std::size_t kRoom = kMargin + kNear + 4 + kNear + kLongest + kMargin;
+  for (std::size_t align = 0; align < 4; ++align) {
+    for (std::ptrdiff_t distance = -kNear; distance <= kNear; ++distance) {
+      for (std::size_t n = 56; n <= kLongest; ++n) {
+        Bytes actual = patterned(kRoom);
+        const std::size_t src = kMargin + kNear + align;
         const auto dst = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(src) + distance);
         Bytes expected = actual;
         for (std::size_t i = 0; i < n; ++i) expected[dst + i] = actual[src + i];

@@ -6,41 +6,13 @@
 #include <string>
 
 #include "strlib/strlib.h"
+#include "tests/strlib/number_cases.h"
 #include "tests/support/guard_page.h"
 
 namespace {
 
-struct IntCase {
-  const char* text;
-  std::int64_t expected;
-};
-
 TEST(Atoi, FrontEndSignAndDigits) {
-  const IntCase cases[] = {
-      {"  -42abc", -42},
-      {"+7", 7},
-      {"- 5", 0},
-      {"\v5", 0},
-      {"\f5", 0},
-      {"", 0},
-      {"\t\n\r 12", 12},
-      {"12 34", 12},
-      {"+-5", 0},
-      {"--5", 0},
-      {"0x10", 0},
-      {"007", 7},
-      {"-0", 0},
-      {"1\xb5"
-       "2",
-       1},
-      {"\xb5", 0},
-      {"-", 0},
-      {"+", 0},
-      {"5\n", 5},
-      {"2147483647", INT32_MAX},
-      {"-2147483648", INT32_MIN},
-  };
-  for (const IntCase& c : cases) {
+  for (const number_cases::Int& c : number_cases::kFrontEnd) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(strlib::atoi(c.text), c.expected);
     EXPECT_EQ(strlib::atoll(c.text), c.expected);
@@ -50,32 +22,14 @@ TEST(Atoi, FrontEndSignAndDigits) {
 }
 
 TEST(Atoi, WrapsModuloTwoToThe32) {
-  const IntCase cases[] = {
-      {"2147483648", INT32_MIN},
-      {"4294967297", 1},
-      {"4294967296", 0},
-      {"-2147483649", INT32_MAX},
-      {"99999999999999999999", 1661992959},
-      {"111111111111111111111111111111", 119304647},
-  };
-  for (const IntCase& c : cases) {
+  for (const number_cases::Int& c : number_cases::kAtoiWraps) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(strlib::atoi(c.text), c.expected);
   }
 }
 
 TEST(Atoll, WrapsModuloTwoToThe64) {
-  const IntCase cases[] = {
-      {"9223372036854775807", INT64_MAX},
-      {"-9223372036854775808", INT64_MIN},
-      {"9223372036854775808", INT64_MIN},
-      {"18446744073709551616", 0},
-      {"18446744073709551617", 1},
-      {"-99999999999999999999", -7766279631452241919},
-      {"111111111111111111111111111111", -5584809772313710137},
-      {"4294967297", 4294967297},
-  };
-  for (const IntCase& c : cases) {
+  for (const number_cases::Int& c : number_cases::kAtollWraps) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(strlib::atoll(c.text), c.expected);
   }
@@ -134,7 +88,7 @@ double plus(double a, double b) {
   return v;
 }
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using number_cases::kInf;
 
 struct FloatCase {
   std::string text;
@@ -145,20 +99,7 @@ TEST(Atof, RoundsAsTheRepeatedOperationsDo) {
   const std::string thirds(400, '3');
   const std::string long_int = "12345678901234567890123";
   const FloatCase cases[] = {
-      {"3.25", 3.25},
-      {"-2.5e2", -250.0},
       {"1e-3", over10(1.0, 3)},
-      {".5", 0.5},
-      {"1.5E+1", 15.0},
-      {"12abc", 12.0},
-      {"e5", 0.0},
-      {"1e", 1.0},
-      {"1e+", 1.0},
-      {"1e-", 1.0},
-      {"1.e2", 100.0},
-      {"1.5e", 1.5},
-      {"  \t\n\r-1.5", -1.5},
-      {"\v5", 0.0},
       {"0.1", 1.0 / 10.0},
       {"0.3", 3.0 / 10.0},
       {"123.456", plus(456.0 / 1000.0, 123.0)},
@@ -166,22 +107,17 @@ TEST(Atof, RoundsAsTheRepeatedOperationsDo) {
       {"1e-6", over10(1.0, 6)},
       {"1e25", times10(1.0, 25)},
       {"1e308", times10(1.0, 308)},
-      {"1e309", kInf},
-      {"-1e309", -kInf},
       {"5e-324", over10(5.0, 324)},
-      {"1e-400", 0.0},
       {long_int, accumulate(long_int)},
       {long_int + "e-5", over10(accumulate(long_int), 5)},
       {"0." + thirds, fraction(thirds)},
       {"1." + thirds + "e2", times10(plus(fraction(thirds), 1.0), 2)},
       {std::string(400, '9'), kInf},
-      // Exponents wrap as 32-bit integers.
-      {"1e2147483647", kInf},
-      {"1e-2147483648", 0.0},
-      {"1e2147483648", 0.0},
-      {"1e4294967296", 1.0},
-      {"1e4294967297", 10.0},
   };
+  for (const number_cases::Float& c : number_cases::kAtofExact) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(strlib::atof(c.text)), std::bit_cast<std::uint64_t>(c.expected));
+  }
   for (const FloatCase& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));
     EXPECT_EQ(std::bit_cast<std::uint64_t>(strlib::atof(c.text.c_str())), std::bit_cast<std::uint64_t>(c.expected))
@@ -190,11 +126,9 @@ TEST(Atof, RoundsAsTheRepeatedOperationsDo) {
 }
 
 TEST(Atof, SignOfZero) {
-  const FloatCase cases[] = {{"-0", -0.0}, {"-0.0e5", -0.0}, {"-", -0.0},      {"- 5", -0.0},
-                             {"0", 0.0},   {"+0", 0.0},      {"-1e-400", -0.0}};
-  for (const FloatCase& c : cases) {
+  for (const number_cases::Float& c : number_cases::kSignOfZero) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(strlib::atof(c.text.c_str())), std::bit_cast<std::uint64_t>(c.expected));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(strlib::atof(c.text)), std::bit_cast<std::uint64_t>(c.expected));
   }
   EXPECT_EQ(std::bit_cast<std::uint64_t>(strlib::atof(nullptr)), std::bit_cast<std::uint64_t>(0.0));
 }

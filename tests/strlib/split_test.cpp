@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "strlib/strlib.h"
+#include "tests/strlib/split_cases.h"
 #include "tests/support/guard_page.h"
 
 namespace {
@@ -12,41 +13,21 @@ using namespace std::string_literals;
 
 char* const kUnwritten = reinterpret_cast<char*>(0x5a5a5a5a);
 
-struct SplitCase {
-  std::string text;
-  const char* delimiters;
-  std::vector<std::string> tokens;
-  std::string after;  // the text's bytes afterwards, terminator included
-};
-
 TEST(Split, CutsInPlaceAndEndsTheArrayWithNull) {
-  const SplitCase cases[] = {
-      {"a,b,,c", ",", {"a", "b", "c"}, "a\0b\0,c\0"s},
-      {",,a,,", ",", {"a"}, ",,a\0,\0"s},
-      {"", ",", {}, "\0"s},
-      {",,,", ",", {}, ",,,\0"s},
-      {"abc", "", {"abc"}, "abc\0"s},
-      {"a;b,c", ",;", {"a;b", "c"}, "a;b\0c\0"s},
-      {"one two  three", " ", {"one", "two", "three"}, "one\0two\0 three\0"s},
-      {"x", ",", {"x"}, "x\0"s},
-      {",x", ",", {"x"}, ",x\0"s},
-      {"x,", ",", {"x"}, "x\0\0"s},
-      {"a,b,c,d", ",", {"a", "b", "c", "d"}, "a\0b\0c\0d\0"s},
-  };
-  for (const SplitCase& c : cases) {
-    SCOPED_TRACE(c.text + " at '" + c.delimiters + "'");
+  for (const split_cases::Split& c : split_cases::kSplit) {
+    SCOPED_TRACE(std::string(c.text) + " at '" + c.delimiters + "'");
     std::string text = c.text;
+    const auto count = static_cast<std::size_t>(c.count);
     std::vector<char*> tokens(text.size() / 2 + 4, kUnwritten);
-    const std::int32_t count = strlib::split(text.data(), c.delimiters, tokens.data());
-    ASSERT_EQ(count, static_cast<std::int32_t>(c.tokens.size()));
-    for (std::size_t i = 0; i < c.tokens.size(); ++i) {
+    ASSERT_EQ(strlib::split(text.data(), c.delimiters, tokens.data()), c.count);
+    for (std::size_t i = 0; i < count; ++i) {
       EXPECT_GE(tokens[i], text.data());
       EXPECT_LT(tokens[i], text.data() + text.size());
       EXPECT_EQ(std::string(tokens[i]), c.tokens[i]) << i;
     }
-    EXPECT_EQ(tokens[c.tokens.size()], nullptr);
-    for (std::size_t i = c.tokens.size() + 1; i < tokens.size(); ++i) EXPECT_EQ(tokens[i], kUnwritten) << i;
-    EXPECT_EQ(std::string(text.data(), text.size() + 1), c.after);
+    EXPECT_EQ(tokens[count], nullptr);
+    for (std::size_t i = count + 1; i < tokens.size(); ++i) EXPECT_EQ(tokens[i], kUnwritten) << i;
+    EXPECT_EQ(std::string(text.data(), text.size() + 1), std::string(c.after, text.size() + 1));
   }
 }
 

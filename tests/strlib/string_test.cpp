@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "strlib/strlib.h"
+#include "tests/strlib/string_cases.h"
 #include "tests/support/guard_page.h"
 
 namespace {
@@ -90,21 +91,12 @@ struct CompareCase {
   std::int32_t expected;
 };
 
-// Examples for strcmp; the same differences hold for strncmp with a limit
-// past both strings, and for memcmp over the bytes up to the first difference.
-const CompareCase kCompare[] = {
-    {"abc", "abc", 0},   {"abc", "abd", -1},    {"abd", "abc", 1},   {"a", "", 97},          {"", "a", -97},
-    {"", "", 0},         {"abc", "ab", 99},     {"ab", "abc", -99},  {"\x01", "\x90", 113},  {"a", "\x90", 209},
-    {"\x90", "a", -209}, {"\xff", "\x01", -2},  {"\x01", "\xff", 2}, {"\x80", "\x7f", -255}, {"\x7f", "\x80", 255},
-    {"\x80", "", -128},  {"x\xff", "x\xfe", 1},
-};
-
 TEST(Strcmp, SignedByteDifferenceAtFirstMismatch) {
-  for (const CompareCase& c : kCompare) {
-    SCOPED_TRACE(c.l + " vs " + c.r);
-    EXPECT_EQ(strlib::strcmp(c.l.c_str(), c.r.c_str()), c.expected);
-    EXPECT_EQ(strlib::samestr(c.l.c_str(), c.r.c_str()), c.expected == 0 ? -1 : 0);
-    EXPECT_EQ(strlib::strncmp(c.l.c_str(), c.r.c_str(), 1000), c.expected);
+  for (const string_cases::Compare& c : string_cases::kCompare) {
+    SCOPED_TRACE(std::string(c.l) + " vs " + c.r);
+    EXPECT_EQ(strlib::strcmp(c.l, c.r), c.expected);
+    EXPECT_EQ(strlib::samestr(c.l, c.r), c.expected == 0 ? -1 : 0);
+    EXPECT_EQ(strlib::strncmp(c.l, c.r, 1000), c.expected);
   }
 }
 
@@ -149,31 +141,15 @@ TEST(Strcmp, StopsAtTheTerminatorOfEqualPrefixes) {
   EXPECT_EQ(strlib::samestr("ab\0x", "ab\0y"), -1);
 }
 
-struct BoundedCase {
-  const char* l;
-  const char* r;
-  std::size_t n;
-  std::int32_t expected;
-};
-
 TEST(Strncmp, ComparesAtMostLimitBytes) {
-  const BoundedCase cases[] = {
-      {"abcX", "abcY", 3, 0}, {"abcX", "abcY", 4, -1}, {"ab", "abc", 5, -99}, {"ab", "ab", 5, 0}, {"ab", "ab", 2, 0},
-      {"a", "b", 0, 0},       {"a", "\x90", 1, 209},   {"abc", "abd", 2, 0},  {"", "", 1, 0},     {"", "x", 1, -120},
-  };
-  for (const BoundedCase& c : cases) {
+  for (const string_cases::Bounded& c : string_cases::kStrncmp) {
     SCOPED_TRACE(std::string(c.l) + " vs " + c.r + " limit " + std::to_string(c.n));
     EXPECT_EQ(strlib::strncmp(c.l, c.r, c.n), c.expected);
   }
 }
 
 TEST(Memcmp, SignedDifferenceOverExactlyLengthBytes) {
-  const BoundedCase cases[] = {
-      {"\xff", "\x01", 1, -2},  {"\x01", "\xff", 1, 2}, {"\x80", "\x7f", 1, -255},
-      {"\x7f", "\x80", 1, 255}, {"abc", "abc", 3, 0},   {"abx", "aby", 2, 0},
-      {"abx", "aby", 3, -1},    {"x", "y", 0, 0},       {"a\0b", "a\0c", 3, -1},
-  };
-  for (const BoundedCase& c : cases) {
+  for (const string_cases::Bounded& c : string_cases::kMemcmp) {
     SCOPED_TRACE(c.n);
     EXPECT_EQ(strlib::memcmp(c.l, c.r, c.n), c.expected);
   }
@@ -209,59 +185,24 @@ TEST(Compare, OrderOfBytesIsTotal) {
   }
 }
 
-struct SearchCase {
-  const char* s;
-  std::int32_t c;
-  std::ptrdiff_t index;  // -1 for null
-};
-
 std::ptrdiff_t index_of(const char* s, const char* found) { return found ? found - s : -1; }
 
 TEST(Strchr, FirstMatchOfTheLowByte) {
-  const SearchCase cases[] = {
-      {"hello", 'l', 2},  {"hello", 0, 5},   {"hello", 'z', -1},  {"hello", 'l' + 256, 2},
-      {"hello", 256, -1}, {"hello", 'h', 0}, {"hello", 'o', 4},   {"", 0, 0},
-      {"", 'a', -1},      {"ab\xff", -1, 2}, {"ab\xff", 0xff, 2}, {"hello", 'h' - 512, 0},
-  };
-  for (const SearchCase& c : cases) {
+  for (const string_cases::Search& c : string_cases::kStrchr) {
     SCOPED_TRACE(std::string(c.s) + " " + std::to_string(c.c));
     EXPECT_EQ(index_of(c.s, strlib::strchr(c.s, c.c)), c.index);
   }
 }
 
 TEST(Strrchr, LastMatchOfTheLowByte) {
-  const SearchCase cases[] = {
-      {"hello", 'l', 3},
-      {"hello", 0, 5},
-      {"hello", 'z', -1},
-      {"hello", 'l' + 256, 3},
-      {"hello", 256, -1},
-      {"hello", 'h', 0},
-      {"hello", 'o', 4},
-      {"", 0, 0},
-      {"", 'a', -1},
-      {"a\xff"
-       "a\xff",
-       -1, 3},
-  };
-  for (const SearchCase& c : cases) {
+  for (const string_cases::Search& c : string_cases::kStrrchr) {
     SCOPED_TRACE(std::string(c.s) + " " + std::to_string(c.c));
     EXPECT_EQ(index_of(c.s, strlib::strrchr(c.s, c.c)), c.index);
   }
 }
 
-struct SpanCase {
-  const char* s;
-  const char* ref;
-  std::int32_t expected;
-};
-
 TEST(Strspn, SpansOnlyTheFirstReferenceByte) {
-  const SpanCase cases[] = {
-      {"aaab", "a", 3}, {"aaab", "ab", 3}, {"baaa", "a", 0}, {"", "", 0},      {"abc", "", 0},
-      {"aaa", "a", 3},  {"aaa", "b", 0},   {"", "a", 0},     {"bab", "ab", 0},
-  };
-  for (const SpanCase& c : cases) {
+  for (const string_cases::Span& c : string_cases::kStrspn) {
     SCOPED_TRACE(std::string(c.s) + " / " + c.ref);
     EXPECT_EQ(strlib::strspn(c.s, c.ref), c.expected);
   }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,32 +14,11 @@ namespace {
 
 const std::string kProgram = WRENFOLD_PROGRAM;
 
-const char* const kReport =
-    "=== Wrenfold: String/Pointer Iteration Tests ===\n"
-    "\n"
-    "--- Test 1: string pointer iteration ---\n"
-    "PASS: ptr iter (count=5)\n"
-    "--- Test 2: string ASCII sum ---\n"
-    "PASS: ASCII sum (total=198)\n"
-    "--- Test 3: manual strcpy via pointers ---\n"
-    "PASS: manual strcpy (T=84 e=101 s=115 t=116)\n"
-    "--- Test 4: pointer offset and compare ---\n"
-    "PASS: ptr offset (total=100)\n"
-    "--- Test 5: manual strlen ---\n"
-    "PASS: manual strlen (len=12)\n"
-    "--- Test 6: reverse string via pointer ---\n"
-    "PASS: reverse string (d=100 c=99 b=98 a=97)\n"
-    "--- Test 7: double pointer ---\n"
-    "PASS: double pointer (val=42)\n"
-    "--- Test 8: pointer arithmetic ---\n"
-    "PASS: ptr arithmetic (arr[3]=16)\n"
-    "--- Test 9: manual strcmp via pointers ---\n"
-    "PASS: manual strcmp (equal=1)\n"
-    "--- Test 10: struct pointer access ---\n"
-    "PASS: struct ptr (x=100 y=200)\n"
-    "\n"
-    "--- Summary ---\n"
-    "PASS: 10, FAIL: 0\n";
+// The 25 lines, kept in one file with the boards' test of the same program.
+const std::string kReport = [] {
+  std::ifstream file(WRENFOLD_REPORT, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}();
 
 struct ArgsCase {
   const char* name;

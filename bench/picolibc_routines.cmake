@@ -1,0 +1,23 @@
+# cmake -DLIBC=<picolibc's libc.a> -DAR=<ar> -DNM=<nm> -DOBJCOPY=<objcopy>
+# -DOUT=<directory> -P picolibc_routines.cmake: the archive's objects that
+# define memcpy, memset and memmove, with every name they define prefixed by
+# picolibc_, so that a firmware whose plain names are strlib's can call
+# picolibc's routines beside them (bench/instruction_count.cpp).
+cmake_minimum_required(VERSION 3.25)
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${NM} -A --defined-only ${LIBC} OUTPUT_VARIABLE defined COMMAND_ERROR_IS_FATAL ANY)
+foreach(name memcpy memset memmove)
+  if(NOT defined MATCHES "libc\\.a:([^:\n]+):[0-9a-f]+ T ${name}\n")
+    message(FATAL_ERROR "${LIBC} defines no ${name}")
+  endif()
+  set(member ${CMAKE_MATCH_1})
+  execute_process(COMMAND ${AR} x ${LIBC} ${member} WORKING_DIRECTORY ${OUT} COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${NM} -g --defined-only ${OUT}/${member} OUTPUT_VARIABLE globals COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "[^ \n]+\n" symbols "${globals}")
+  set(renames)
+  foreach(symbol IN LISTS symbols)
+    string(STRIP ${symbol} symbol)
+    list(APPEND renames --redefine-sym ${symbol}=picolibc_${symbol})
+  endforeach()
+  execute_process(COMMAND ${OBJCOPY} ${renames} ${OUT}/${member} ${OUT}/picolibc_${name}.o COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

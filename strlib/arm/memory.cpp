@@ -1,0 +1,457 @@
+// Block fills and moves on 32-bit arm: 32 bytes a turn through eight core
+// registers, with one multiple-word load (LDM) and one multiple-word store
+// (STM) per turn. These are in every arm architecture from ARMv4 on, in the
+// ARM and the Thumb-2 instruction sets alike, so one pass serves armel
+// (ARMv5TE), armhf (ARMv7-A) and the M-profile's Thumb-2 cores; VFP's
+// d-register moves would need a floating-point unit that soft-float ports
+// lack, and on VFPv3-D16 they could use only d0-d7 without saving any.
+// The destination is word-aligned first. A source at another alignment is
+// read with misaligned single-word loads where the core allows them
+// (ARMv6 and later, on normal memory; never LDM), and as aligned words
+// merged with shifts elsewhere (ARMv5TE): the barrel shifter makes each
+// merge two instructions. The words after the last turn are moved one at a
+// time, misaligned where the core allows it; the other bytes before the
+// first turn and after the last one are the portable passes'. Thumb-1 (ARMv6-M, or -mthumb on
+// ARMv5TE) has no such LDM and STM: there the portable passes do it all.
+#include "strlib/block_check.h"
+#include "strlib/portable_passes.h"
+#include "strlib/strlib.h"
+#include "strlib/unaligned.h"
+#include "strlib/unroll.h"
+
+using strlib::detail::check_block;
+using strlib::detail::load;
+using strlib::detail::store;
+
+namespace {
+
+using Bytes = unsigned char;
+using Word = std::uint32_t;
+
+#if defined(__thumb__) && !defined(__thumb2__)
+inline constexpr bool kTurns = false;
+#else
+inline constexpr bool kTurns = true;
+#endif
+
+inline constexpr std::size_t kTurn = 32;
+// Below this the turns do not pay for aligning the destination and saving
+// the registers they use.
+inline constexpr std::size_t kLong = 64;
+
+// The turns' eight registers, none of them a frame pointer (r7 in Thumb
+// code, r11 in ARM code), so that unoptimised code can keep one; the merges
+// need a ninth, lr.
+#define STRLIB_TURN_REGISTERS "r3-r6, r8-r10, r12"
+#define STRLIB_TURN_CLOBBERS "r3", "r4", "r5", "r6", "r8", "r9", "r10", "r12", "cc", "memory"
+
+// A word's bytes toward its lowest address, or its highest, as in the
+// portable passes' merge.
+#ifdef __ARMEB__
+#define STRLIB_TOWARD_LOW "lsl"
+#define STRLIB_TOWARD_HIGH "lsr"
+#else
+#define STRLIB_TOWARD_LOW "lsr"
+#define STRLIB_TOWARD_HIGH "lsl"
+#endif
+
+#if !defined(__thumb__) || defined(__thumb2__)
+
+// The passes below move n bytes, a non-zero multiple of kTurn, and advance
+// d and s past them (up) or down to them (down, from one past the ends).
+// d is word-aligned.
+
+// s word-aligned.
+[[gnu::always_inline]] inline void turns_up_aligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+  asm volatile(
+      "1:\n\t"
+      "ldm %[s]!, {" STRLIB_TURN_REGISTERS
+      "}\n\t"
+      "subs %[n], %[n], #32\n\t"
+      "stm %[d]!, {" STRLIB_TURN_REGISTERS
+      "}\n\t"
+      "bne 1b"
+      : [d] "+r"(d), [s] "+r"(s), [n] "+r"(n)
+      :
+      : STRLIB_TURN_CLOBBERS);
+}
+
+[[gnu::always_inline]] inline void turns_down_aligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+  asm volatile(
+      "1:\n\t"
+      "ldmdb %[s]!, {" STRLIB_TURN_REGISTERS
+      "}\n\t"
+      "subs %[n], %[n], #32\n\t"
+      "stmdb %[d]!, {" STRLIB_TURN_REGISTERS
+      "}\n\t"
+      "bne 1b"
+      : [d] "+r"(d), [s] "+r"(s), [n] "+r"(n)
+      :
+      : STRLIB_TURN_CLOBBERS);
+}
+
+#ifdef __ARM_FEATURE_UNALIGNED
+
+// s misaligned: eight single-word loads, which may be misaligned, one
+// multiple-word store.
+[[gnu::always_inline]] inline void turns_up_misaligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+  asm volatile(
+      "1:\n\t"
+      "ldr r3, [%[s]], #4\n\t"
+      "ldr r4, [%[s]], #4\n\t"
+      "ldr r5, [%[s]], #4\n\t"
+      "ldr r6, [%[s]], #4\n\t"
+      "ldr r8, [%[s]], #4\n\t"
+      "ldr r9, [%[s]], #4\n\t"
+      "ldr r10, [%[s]], #4\n\t"
+      "ldr r12, [%[s]], #4\n\t"
+      "subs %[n], %[n], #32\n\t"
+      "stm %[d]!, {" STRLIB_TURN_REGISTERS
+      "}\n\t"
+      "bne 1b"
+      : [d] "+r"(d), [s] "+r"(s), [n] "+r"(n)
+      :
+      : STRLIB_TURN_CLOBBERS);
+}
+
+[[gnu::always_inline]] inline void turns_down_misaligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+  asm volatile(
+      "1:\n\t"
+      "ldr r12, [%[s], #-4]!\n\t"
+      "ldr r10, [%[s], #-4]!\n\t"
+      "ldr r9, [%[s], #-4]!\n\t"
+      "ldr r8, [%[s], #-4]!\n\t"
+      "ldr r6, [%[s], #-4]!\n\t"
+      "ldr r5, [%[s], #-4]!\n\t"
+      "ldr r4, [%[s], #-4]!\n\t"
+      "ldr r3, [%[s], #-4]!\n\t"
+      "subs %[n], %[n], #32\n\t"
+      "stmdb %[d]!, {" STRLIB_TURN_REGISTERS
+      "}\n\t"
+      "bne 1b"
+      : [d] "+r"(d), [s] "+r"(s), [n] "+r"(n)
+      :
+      : STRLIB_TURN_CLOBBERS);
+}
+
+#else
+
+// s kOff bytes past a word boundary (0 < kOff < 4): aligned words, each
+// output word merged from two neighbours. Each aligned word loaded holds a
+// byte of the block, so no load leaves its pages. Up, r3 carries the word
+// below the turn's from one turn to the next; down, lr the word above it.
+// out becomes the word that starts kOff bytes into out, next being the word
+// above it (up), or the one that starts kOff bytes into prev, out being the
+// word above prev (down): two instructions each.
+#define STRLIB_MERGE_UP(out, next) \
+  STRLIB_TOWARD_LOW " " out ", " out ", %[lo]\n\torr " out ", " out ", " next ", " STRLIB_TOWARD_HIGH " %[hi]\n\t"
+#define STRLIB_MERGE_DOWN(out, prev) \
+  STRLIB_TOWARD_HIGH " " out ", " out ", %[hi]\n\torr " out ", " out ", " prev ", " STRLIB_TOWARD_LOW " %[lo]\n\t"
+template <unsigned kOff>
+[[gnu::always_inline]] inline void turns_up_merged(Bytes*& d, const Bytes*& s, std::size_t n) {
+  const Bytes* from = s - kOff;
+  s += n;
+  asm volatile(
+      "ldr r3, [%[s]], #4\n"
+      "1:\n\t"
+      "ldm %[s]!, {r4-r6, r8-r10, r12, lr}\n\t"                                                          //
+      STRLIB_MERGE_UP("r3", "r4") STRLIB_MERGE_UP("r4", "r5") STRLIB_MERGE_UP("r5", "r6")
+      STRLIB_MERGE_UP("r6", "r8") STRLIB_MERGE_UP("r8", "r9") STRLIB_MERGE_UP("r9", "r10")
+      STRLIB_MERGE_UP("r10", "r12") STRLIB_MERGE_UP("r12", "lr")
+      "subs %[n], %[n], #32\n\t"
+      "stm %[d]!, {" STRLIB_TURN_REGISTERS "}\n\t"
+      "mov r3, lr\n\t"
+      "bne 1b"
+      : [d] "+r"(d), [s] "+r"(from), [n] "+r"(n)
+      : [lo] "I"(8 * kOff), [hi] "I"(32 - 8 * kOff)
+      : STRLIB_TURN_CLOBBERS, "lr");
+}
+
+template <unsigned kOff>
+[[gnu::always_inline]] inline void turns_down_merged(Bytes*& d, const Bytes*& s, std::size_t n) {
+  const Bytes* from = s - kOff;
+  s -= n;
+  asm volatile(
+      "ldr lr, [%[s]]\n"
+      "1:\n\t"
+      "ldmdb %[s]!, {" STRLIB_TURN_REGISTERS "}\n\t"                                                         //
+      STRLIB_MERGE_DOWN("lr", "r12") STRLIB_MERGE_DOWN("r12", "r10") STRLIB_MERGE_DOWN("r10", "r9")
+      STRLIB_MERGE_DOWN("r9", "r8") STRLIB_MERGE_DOWN("r8", "r6") STRLIB_MERGE_DOWN("r6", "r5")
+      STRLIB_MERGE_DOWN("r5", "r4") STRLIB_MERGE_DOWN("r4", "r3")
+      "subs %[n], %[n], #32\n\t"
+      "stmdb %[d]!, {r4-r6, r8-r10, r12, lr}\n\t"
+      "mov lr, r3\n\t"
+      "bne 1b"
+      : [d] "+r"(d), [s] "+r"(from), [n] "+r"(n)
+      : [lo] "I"(8 * kOff), [hi] "I"(32 - 8 * kOff)
+      : STRLIB_TURN_CLOBBERS, "lr");
+}
+
+[[gnu::always_inline]] inline void turns_up_misaligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+  switch (strlib::portable::misalignment(strlib::portable::address(s))) {
+    case 1:
+      return turns_up_merged<1>(d, s, n);
+    case 2:
+      return turns_up_merged<2>(d, s, n);
+    default:
+      return turns_up_merged<3>(d, s, n);
+  }
+}
+
+[[gnu::always_inline]] inline void turns_down_misaligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+  switch (strlib::portable::misalignment(strlib::portable::address(s))) {
+    case 1:
+      return turns_down_merged<1>(d, s, n);
+    case 2:
+      return turns_down_merged<2>(d, s, n);
+    default:
+      return turns_down_merged<3>(d, s, n);
+  }
+}
+
+#endif
+
+// n bytes of w, a non-zero multiple of kTurn; d word-aligned.
+[[gnu::always_inline]] inline void fill_turns(Bytes*& d, Word w, std::size_t n) {
+  asm volatile(
+      "mov r3, %[w]\n\t"
+      "mov r4, %[w]\n\t"
+      "mov r5, %[w]\n\t"
+      "mov r6, %[w]\n\t"
+      "mov r8, %[w]\n\t"
+      "mov r9, %[w]\n\t"
+      "mov r10, %[w]\n\t"
+      "mov r12, %[w]\n"
+      "1:\n\t"
+      "subs %[n], %[n], #32\n\t"
+      "stm %[d]!, {" STRLIB_TURN_REGISTERS
+      "}\n\t"
+      "bne 1b"
+      : [d] "+r"(d), [n] "+r"(n)
+      : [w] "r"(w)
+      : STRLIB_TURN_CLOBBERS);
+}
+
+#else
+
+// Never called: kTurns is false.
+inline void turns_up_aligned(Bytes*&, const Bytes*&, std::size_t) {}
+inline void turns_down_aligned(Bytes*&, const Bytes*&, std::size_t) {}
+inline void turns_up_misaligned(Bytes*&, const Bytes*&, std::size_t) {}
+inline void turns_down_misaligned(Bytes*&, const Bytes*&, std::size_t) {}
+inline void fill_turns(Bytes*&, Word, std::size_t) {}
+
+#endif
+
+using strlib::portable::address;
+using strlib::portable::misalignment;
+
+inline constexpr std::size_t kWord = sizeof(Word);
+#ifdef __ARM_FEATURE_UNALIGNED
+inline constexpr bool kUnaligned = true;
+#else
+inline constexpr bool kUnaligned = false;
+#endif
+
+// A halfword at an even address.
+using AliasedHalf [[gnu::may_alias]] = std::uint16_t;
+inline void store16(Bytes* d, std::uint16_t v) { *reinterpret_cast<AliasedHalf*>(d) = v; }
+// The bytes from p up to the next word boundary.
+inline std::size_t to_word(const void* p) { return -address(p) % kWord; }
+
+// Up to 3 bytes before the first turn and after the last word, and up to 7
+// words after the last turn, moved by the bits of their count: straight-line
+// code, whatever the optimisation level, where a loop would cost a test and
+// a branch per word.
+
+// n < 4 bytes from d and s up, advancing both.
+[[gnu::always_inline]] inline void bytes_up(Bytes*& d, const Bytes*& s, std::size_t n) {
+  if (n & 1) *d++ = *s++;
+  if (n & 2) {
+    d[0] = s[0];
+    d[1] = s[1];
+    d += 2;
+    s += 2;
+  }
+}
+
+// n < 4 bytes below d and s, moving both down.
+[[gnu::always_inline]] inline void bytes_down(Bytes*& d, const Bytes*& s, std::size_t n) {
+  if (n & 1) *--d = *--s;
+  if (n & 2) {
+    d -= 2;
+    s -= 2;
+    d[1] = s[1];
+    d[0] = s[0];
+  }
+}
+
+// K words from word-aligned d up, each from next(), all loaded before any
+// is stored.
+template <std::size_t K, typename Next>
+[[gnu::always_inline]] inline void group_up(Bytes*& d, Next& next) {
+  Word w[K];
+  strlib::detail::each<K>([&](std::size_t i) { w[i] = next(); });
+  strlib::detail::each<K>([&](std::size_t i) { strlib::portable::store(address(d) + i * kWord, w[i]); });
+  d += K * kWord;
+}
+
+// K words below word-aligned d, each from prev(), highest first.
+template <std::size_t K, typename Prev>
+[[gnu::always_inline]] inline void group_down(Bytes*& d, Prev& prev) {
+  Word w[K];
+  strlib::detail::each<K>([&](std::size_t i) { w[i] = prev(); });
+  d -= K * kWord;
+  strlib::detail::each<K>([&](std::size_t i) { strlib::portable::store(address(d) + (K - 1 - i) * kWord, w[i]); });
+}
+
+// The words of n < kTurn bytes from d up, or below it down.
+template <typename Next>
+[[gnu::always_inline]] inline void words_up(Bytes*& d, std::size_t n, Next next) {
+  if (n & 16) group_up<4>(d, next);
+  if (n & 8) group_up<2>(d, next);
+  if (n & 4) group_up<1>(d, next);
+}
+template <typename Prev>
+[[gnu::always_inline]] inline void words_down(Bytes*& d, std::size_t n, Prev prev) {
+  if (n & 16) group_down<4>(d, prev);
+  if (n & 8) group_down<2>(d, prev);
+  if (n & 4) group_down<1>(d, prev);
+}
+
+// The words of n < kTurn bytes from s up, d word-aligned: aligned loads, or
+// misaligned ones where the core allows them, or aligned words merged.
+[[gnu::always_inline]] inline void rest_up(Bytes*& d, const Bytes*& s, std::size_t n) {
+  const std::size_t off = misalignment(address(s));
+  const std::size_t words = n - n % kWord;
+  if (!off || kUnaligned) {
+    words_up(d, n, [&, at = s]() mutable {
+      const Word w = kUnaligned ? load<Word>(at) : strlib::portable::load(address(at));
+      at += kWord;
+      return w;
+    });
+  } else if (words) {
+    const auto shift = static_cast<unsigned>(8 * off);
+    words_up(d, n, [&, from = address(s) - off, lo = strlib::portable::load(address(s) - off)]() mutable {
+      from += kWord;
+      const Word hi = strlib::portable::load(from);
+      const Word w = strlib::portable::merge(lo, hi, shift);
+      lo = hi;
+      return w;
+    });
+  }
+  s += words;
+}
+
+// The words of n < kTurn bytes below s, d word-aligned, highest first.
+[[gnu::always_inline]] inline void rest_down(Bytes*& d, const Bytes*& s, std::size_t n) {
+  const std::size_t off = misalignment(address(s));
+  const std::size_t words = n - n % kWord;
+  if (!off || kUnaligned) {
+    words_down(d, n, [&, at = s]() mutable {
+      at -= kWord;
+      return kUnaligned ? load<Word>(at) : strlib::portable::load(address(at));
+    });
+  } else if (words) {
+    const auto shift = static_cast<unsigned>(8 * off);
+    words_down(d, n, [&, from = address(s) - off, hi = strlib::portable::load(address(s) - off)]() mutable {
+      from -= kWord;
+      const Word lo = strlib::portable::load(from);
+      const Word w = strlib::portable::merge(lo, hi, shift);
+      hi = lo;
+      return w;
+    });
+  }
+  s -= words;
+}
+
+// Lowest address first, each turn and group loaded before it is stored: also
+// right for an overlap with d below s.
+[[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
+  if (!kTurns || n < kLong) return strlib::portable::copy_up(d, s, n);
+  const std::size_t head = to_word(d);
+  if (head) bytes_up(d, s, head);
+  n -= head;
+  const std::size_t turns = n - n % kTurn;
+  if (misalignment(address(s)))
+    turns_up_misaligned(d, s, turns);
+  else
+    turns_up_aligned(d, s, turns);
+  if (n % kTurn) {
+    rest_up(d, s, n % kTurn);
+    bytes_up(d, s, n % kWord);
+  }
+}
+
+// Highest address first: also right for an overlap with d above s.
+[[gnu::always_inline]] inline void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
+  if (!kTurns || n < kLong) return strlib::portable::copy_down(d, s, n);
+  Bytes* d_end = d + n;
+  const Bytes* s_end = s + n;
+  const std::size_t tail = misalignment(address(d_end));
+  if (tail) bytes_down(d_end, s_end, tail);
+  n -= tail;
+  const std::size_t turns = n - n % kTurn;
+  if (misalignment(address(s_end)))
+    turns_down_misaligned(d_end, s_end, turns);
+  else
+    turns_down_aligned(d_end, s_end, turns);
+  if (n % kTurn) {
+    rest_down(d_end, s_end, n % kTurn);
+    bytes_down(d_end, s_end, n % kWord);
+  }
+}
+
+// n >= kLong bytes of a pattern of period 1 (memset) or 4 (memset32, whose d
+// is word-aligned), w being its word at a word boundary.
+[[gnu::always_inline]] inline void fill(Bytes* d, Word w, std::size_t n) {
+  const std::size_t head = to_word(d);
+  if (head) {
+    if (head & 1) *d++ = static_cast<Bytes>(w);
+    if (head & 2) {
+      store16(d, static_cast<std::uint16_t>(w));
+      d += 2;
+    }
+  }
+  n -= head;
+  fill_turns(d, w, n - n % kTurn);
+  if (n % kTurn) {
+    words_up(d, n % kTurn, [w] { return w; });
+    if (n & 2) {
+      store16(d, static_cast<std::uint16_t>(w));
+      d += 2;
+    }
+    if (n & 1) *d = static_cast<Bytes>(w);
+  }
+}
+
+}  // namespace
+
+namespace strlib {
+
+void* memset(void* dst, int value, std::size_t n) {
+  if (!kTurns || n < kLong) return portable::fill(dst, value, n);
+  check_block(dst, n, true);
+  fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * 0x01010101u, n);
+  return dst;
+}
+
+void* memcpy(void* dst, const void* src, std::size_t n) {
+  check_block(src, n, false);
+  check_block(dst, n, true);
+  copy_up(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
+  return dst;
+}
+
+std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
+  if (!kTurns || n < kLong / sizeof *dst) return portable::fill32(dst, value, n);
+  check_block(dst, n * sizeof *dst, true);
+  fill(reinterpret_cast<Bytes*>(dst), static_cast<Word>(value), n * sizeof *dst);
+  return dst;
+}
+
+void* memmove(void* dst, const void* src, std::size_t n) {
+  return detail::move_by_direction(dst, src, n, copy_up, copy_down);
+}
+
+}  // namespace strlib
