@@ -1,18 +1,18 @@
 // Block fills and moves on 32-bit arm: 32 bytes a turn through eight core
-// registers, with one multiple-word load (LDM) and one multiple-word store
-// (STM) per turn. These are in every arm architecture from ARMv4 on, in the
-// ARM and the Thumb-2 instruction sets alike, so one pass serves armel
-// (ARMv5TE), armhf (ARMv7-A) and the M-profile's Thumb-2 cores; VFP's
-// d-register moves would need a floating-point unit that soft-float ports
-// lack, and on VFPv3-D16 they could use only d0-d7 without saving any.
-// The destination is word-aligned first. A source at another alignment is
-// read with misaligned single-word loads where the core allows them
-// (ARMv6 and later, on normal memory; never LDM), and as aligned words
-// merged with shifts elsewhere (ARMv5TE): the barrel shifter makes each
-// merge two instructions. The words after the last turn are moved one at a
-// time, misaligned where the core allows it; the other bytes before the
-// first turn and after the last one are the portable passes'. Thumb-1 (ARMv6-M, or -mthumb on
-// ARMv5TE) has no such LDM and STM: there the portable passes do it all.
+// registers, one multiple-word load (LDM) and one multiple-word store (STM)
+// per turn. These are in every arm architecture from ARMv4 on, in the ARM
+// and the Thumb-2 instruction sets alike, so one pass serves armel
+// (ARMv5TE), armhf (ARMv7-A) and the M-profile's Thumb-2 cores (ARMv7-M);
+// VFP's d-register moves would need a floating-point unit that soft-float
+// ports lack, and on VFPv3-D16 they could use only d0-d7 without saving
+// any. The destination is word-aligned first. A source at another
+// alignment is read with misaligned single-word loads where the core allows
+// them (ARMv6 and later, on normal memory; never LDM), and as aligned words
+// merged with shifts elsewhere (ARMv5TE, or -mno-unaligned-access): the
+// barrel shifter makes each merge two instructions. Blocks below 8 bytes,
+// and the bytes and words before the first turn and after the last one,
+// are moved by the bits of their count. Thumb-1 code (ARMv6-M, or -mthumb
+// on ARMv5TE) has no such LDM and STM: there the portable passes do it all.
 #include "strlib/block_check.h"
 #include "strlib/portable_passes.h"
 #include "strlib/strlib.h"
@@ -21,28 +21,24 @@
 
 using strlib::detail::check_block;
 using strlib::detail::load;
-using strlib::detail::store;
 
 namespace {
 
 using Bytes = unsigned char;
 using Word = std::uint32_t;
 
-#if defined(__thumb__) && !defined(__thumb2__)
-inline constexpr bool kTurns = false;
-#else
+#if !defined(__thumb__) || defined(__thumb2__)
+#define STRLIB_ARM_TURNS 1
 inline constexpr bool kTurns = true;
+#else
+inline constexpr bool kTurns = false;
 #endif
 
 inline constexpr std::size_t kTurn = 32;
-// Below this the turns do not pay for aligning the destination and saving
-// the registers they use.
-inline constexpr std::size_t kLong = 64;
 
-// The turns' eight registers, none of them a frame pointer (r7 in Thumb
-// code, r11 in ARM code), so that unoptimised code can keep one; the merges
-// need a ninth, lr.
-#define STRLIB_TURN_REGISTERS "r3-r6, r8-r10, r12"
+// The turns' eight registers are r3-r6, r8-r10 and r12: none of them is a
+// frame pointer (r7 in Thumb code, r11 in ARM code), so that unoptimised
+// code can keep one. The merges need a ninth, lr.
 #define STRLIB_TURN_CLOBBERS "r3", "r4", "r5", "r6", "r8", "r9", "r10", "r12", "cc", "memory"
 
 // A word's bytes toward its lowest address, or its highest, as in the
@@ -55,7 +51,7 @@ inline constexpr std::size_t kLong = 64;
 #define STRLIB_TOWARD_HIGH "lsl"
 #endif
 
-#if !defined(__thumb__) || defined(__thumb2__)
+#ifdef STRLIB_ARM_TURNS
 
 // The passes below move n bytes, a non-zero multiple of kTurn, and advance
 // d and s past them (up) or down to them (down, from one past the ends).
@@ -65,11 +61,9 @@ inline constexpr std::size_t kLong = 64;
 [[gnu::always_inline]] inline void turns_up_aligned(Bytes*& d, const Bytes*& s, std::size_t n) {
   asm volatile(
       "1:\n\t"
-      "ldm %[s]!, {" STRLIB_TURN_REGISTERS
-      "}\n\t"
+      "ldm %[s]!, {r3-r6, r8-r10, r12}\n\t"
       "subs %[n], %[n], #32\n\t"
-      "stm %[d]!, {" STRLIB_TURN_REGISTERS
-      "}\n\t"
+      "stm %[d]!, {r3-r6, r8-r10, r12}\n\t"
       "bne 1b"
       : [d] "+r"(d), [s] "+r"(s), [n] "+r"(n)
       :
@@ -79,11 +73,9 @@ inline constexpr std::size_t kLong = 64;
 [[gnu::always_inline]] inline void turns_down_aligned(Bytes*& d, const Bytes*& s, std::size_t n) {
   asm volatile(
       "1:\n\t"
-      "ldmdb %[s]!, {" STRLIB_TURN_REGISTERS
-      "}\n\t"
+      "ldmdb %[s]!, {r3-r6, r8-r10, r12}\n\t"
       "subs %[n], %[n], #32\n\t"
-      "stmdb %[d]!, {" STRLIB_TURN_REGISTERS
-      "}\n\t"
+      "stmdb %[d]!, {r3-r6, r8-r10, r12}\n\t"
       "bne 1b"
       : [d] "+r"(d), [s] "+r"(s), [n] "+r"(n)
       :
@@ -106,8 +98,7 @@ inline constexpr std::size_t kLong = 64;
       "ldr r10, [%[s]], #4\n\t"
       "ldr r12, [%[s]], #4\n\t"
       "subs %[n], %[n], #32\n\t"
-      "stm %[d]!, {" STRLIB_TURN_REGISTERS
-      "}\n\t"
+      "stm %[d]!, {r3-r6, r8-r10, r12}\n\t"
       "bne 1b"
       : [d] "+r"(d), [s] "+r"(s), [n] "+r"(n)
       :
@@ -126,8 +117,7 @@ inline constexpr std::size_t kLong = 64;
       "ldr r4, [%[s], #-4]!\n\t"
       "ldr r3, [%[s], #-4]!\n\t"
       "subs %[n], %[n], #32\n\t"
-      "stmdb %[d]!, {" STRLIB_TURN_REGISTERS
-      "}\n\t"
+      "stmdb %[d]!, {r3-r6, r8-r10, r12}\n\t"
       "bne 1b"
       : [d] "+r"(d), [s] "+r"(s), [n] "+r"(n)
       :
@@ -136,13 +126,14 @@ inline constexpr std::size_t kLong = 64;
 
 #else
 
-// s kOff bytes past a word boundary (0 < kOff < 4): aligned words, each
-// output word merged from two neighbours. Each aligned word loaded holds a
-// byte of the block, so no load leaves its pages. Up, r3 carries the word
-// below the turn's from one turn to the next; down, lr the word above it.
-// out becomes the word that starts kOff bytes into out, next being the word
-// above it (up), or the one that starts kOff bytes into prev, out being the
-// word above prev (down): two instructions each.
+// s kOff bytes past a word boundary (0 < kOff < 4): aligned loads only,
+// each stored word merged from the two aligned words it straddles. Each
+// aligned word loaded holds a byte of the block, so no load leaves its
+// pages. r3 (up) or lr (down) carries a turn's last aligned word into the
+// next turn. STRLIB_MERGE_UP(out, next) makes out the word kOff bytes into
+// out, next being the aligned word above it; STRLIB_MERGE_DOWN(out, prev)
+// makes out the word kOff bytes into prev, out being the aligned word above
+// prev: two instructions each.
 #define STRLIB_MERGE_UP(out, next) \
   STRLIB_TOWARD_LOW " " out ", " out ", %[lo]\n\torr " out ", " out ", " next ", " STRLIB_TOWARD_HIGH " %[hi]\n\t"
 #define STRLIB_MERGE_DOWN(out, prev) \
@@ -154,12 +145,12 @@ template <unsigned kOff>
   asm volatile(
       "ldr r3, [%[s]], #4\n"
       "1:\n\t"
-      "ldm %[s]!, {r4-r6, r8-r10, r12, lr}\n\t"                                                          //
+      "ldm %[s]!, {r4-r6, r8-r10, r12, lr}\n\t"
       STRLIB_MERGE_UP("r3", "r4") STRLIB_MERGE_UP("r4", "r5") STRLIB_MERGE_UP("r5", "r6")
       STRLIB_MERGE_UP("r6", "r8") STRLIB_MERGE_UP("r8", "r9") STRLIB_MERGE_UP("r9", "r10")
       STRLIB_MERGE_UP("r10", "r12") STRLIB_MERGE_UP("r12", "lr")
       "subs %[n], %[n], #32\n\t"
-      "stm %[d]!, {" STRLIB_TURN_REGISTERS "}\n\t"
+      "stm %[d]!, {r3-r6, r8-r10, r12}\n\t"
       "mov r3, lr\n\t"
       "bne 1b"
       : [d] "+r"(d), [s] "+r"(from), [n] "+r"(n)
@@ -174,7 +165,7 @@ template <unsigned kOff>
   asm volatile(
       "ldr lr, [%[s]]\n"
       "1:\n\t"
-      "ldmdb %[s]!, {" STRLIB_TURN_REGISTERS "}\n\t"                                                         //
+      "ldmdb %[s]!, {r3-r6, r8-r10, r12}\n\t"
       STRLIB_MERGE_DOWN("lr", "r12") STRLIB_MERGE_DOWN("r12", "r10") STRLIB_MERGE_DOWN("r10", "r9")
       STRLIB_MERGE_DOWN("r9", "r8") STRLIB_MERGE_DOWN("r8", "r6") STRLIB_MERGE_DOWN("r6", "r5")
       STRLIB_MERGE_DOWN("r5", "r4") STRLIB_MERGE_DOWN("r4", "r3")
@@ -224,8 +215,7 @@ template <unsigned kOff>
       "mov r12, %[w]\n"
       "1:\n\t"
       "subs %[n], %[n], #32\n\t"
-      "stm %[d]!, {" STRLIB_TURN_REGISTERS
-      "}\n\t"
+      "stm %[d]!, {r3-r6, r8-r10, r12}\n\t"
       "bne 1b"
       : [d] "+r"(d), [n] "+r"(n)
       : [w] "r"(w)
@@ -259,31 +249,37 @@ inline void store16(Bytes* d, std::uint16_t v) { *reinterpret_cast<AliasedHalf*>
 // The bytes from p up to the next word boundary.
 inline std::size_t to_word(const void* p) { return -address(p) % kWord; }
 
-// Up to 3 bytes before the first turn and after the last word, and up to 7
-// words after the last turn, moved by the bits of their count: straight-line
-// code, whatever the optimisation level, where a loop would cost a test and
-// a branch per word.
+// Blocks below 8 bytes, up to 3 bytes before the first turn and after the
+// last word, and up to 7 words after the last turn, are moved by the bits of
+// their count: straight-line code, the same at every optimisation level,
+// where a loop would cost a test and a branch per byte or word.
 
-// n < 4 bytes from d and s up, advancing both.
-[[gnu::always_inline]] inline void bytes_up(Bytes*& d, const Bytes*& s, std::size_t n) {
-  if (n & 1) *d++ = *s++;
-  if (n & 2) {
-    d[0] = s[0];
-    d[1] = s[1];
-    d += 2;
-    s += 2;
-  }
+// K bytes from d and s up, advancing both, or below them, moving both down.
+template <std::size_t K>
+[[gnu::always_inline]] inline void some_up(Bytes*& d, const Bytes*& s) {
+  strlib::detail::each<K>([&](std::size_t i) { d[i] = s[i]; });
+  d += K;
+  s += K;
+}
+template <std::size_t K>
+[[gnu::always_inline]] inline void some_down(Bytes*& d, const Bytes*& s) {
+  d -= K;
+  s -= K;
+  strlib::detail::each<K>([&](std::size_t i) { d[K - 1 - i] = s[K - 1 - i]; });
 }
 
-// n < 4 bytes below d and s, moving both down.
+// n < 8 bytes, one at a time: 1, 2, then 4, so that a destination 1 to 3
+// bytes before a word boundary reaches it. Up from d and s, or down below
+// them.
+[[gnu::always_inline]] inline void bytes_up(Bytes*& d, const Bytes*& s, std::size_t n) {
+  if (n & 1) some_up<1>(d, s);
+  if (n & 2) some_up<2>(d, s);
+  if (n & 4) some_up<4>(d, s);
+}
 [[gnu::always_inline]] inline void bytes_down(Bytes*& d, const Bytes*& s, std::size_t n) {
-  if (n & 1) *--d = *--s;
-  if (n & 2) {
-    d -= 2;
-    s -= 2;
-    d[1] = s[1];
-    d[0] = s[0];
-  }
+  if (n & 1) some_down<1>(d, s);
+  if (n & 2) some_down<2>(d, s);
+  if (n & 4) some_down<4>(d, s);
 }
 
 // K words from word-aligned d up, each from next(), all loaded before any
@@ -368,15 +364,18 @@ template <typename Prev>
 // Lowest address first, each turn and group loaded before it is stored: also
 // right for an overlap with d below s.
 [[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
-  if (!kTurns || n < kLong) return strlib::portable::copy_up(d, s, n);
+  if (!kTurns) return strlib::portable::copy_up(d, s, n);
+  if (n < 2 * kWord) return bytes_up(d, s, n);
   const std::size_t head = to_word(d);
   if (head) bytes_up(d, s, head);
   n -= head;
-  const std::size_t turns = n - n % kTurn;
-  if (misalignment(address(s)))
-    turns_up_misaligned(d, s, turns);
-  else
-    turns_up_aligned(d, s, turns);
+  if (n >= kTurn) {
+    const std::size_t turns = n - n % kTurn;
+    if (misalignment(address(s)))
+      turns_up_misaligned(d, s, turns);
+    else
+      turns_up_aligned(d, s, turns);
+  }
   if (n % kTurn) {
     rest_up(d, s, n % kTurn);
     bytes_up(d, s, n % kWord);
@@ -385,26 +384,43 @@ template <typename Prev>
 
 // Highest address first: also right for an overlap with d above s.
 [[gnu::always_inline]] inline void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
-  if (!kTurns || n < kLong) return strlib::portable::copy_down(d, s, n);
+  if (!kTurns) return strlib::portable::copy_down(d, s, n);
   Bytes* d_end = d + n;
   const Bytes* s_end = s + n;
+  if (n < 2 * kWord) return bytes_down(d_end, s_end, n);
   const std::size_t tail = misalignment(address(d_end));
   if (tail) bytes_down(d_end, s_end, tail);
   n -= tail;
-  const std::size_t turns = n - n % kTurn;
-  if (misalignment(address(s_end)))
-    turns_down_misaligned(d_end, s_end, turns);
-  else
-    turns_down_aligned(d_end, s_end, turns);
+  if (n >= kTurn) {
+    const std::size_t turns = n - n % kTurn;
+    if (misalignment(address(s_end)))
+      turns_down_misaligned(d_end, s_end, turns);
+    else
+      turns_down_aligned(d_end, s_end, turns);
+  }
   if (n % kTurn) {
     rest_down(d_end, s_end, n % kTurn);
     bytes_down(d_end, s_end, n % kWord);
   }
 }
 
-// n >= kLong bytes of a pattern of period 1 (memset) or 4 (memset32, whose d
-// is word-aligned), w being its word at a word boundary.
+// K bytes of w's lowest byte from d up, advancing d.
+template <std::size_t K>
+[[gnu::always_inline]] inline void fill_some(Bytes*& d, Word w) {
+  strlib::detail::each<K>([&](std::size_t i) { d[i] = static_cast<Bytes>(w); });
+  d += K;
+}
+
+// n bytes of a pattern of period 1 (memset), or n >= 8 bytes of one of
+// period 4 (memset32, whose d and n are multiples of 4), w being its word at
+// a word boundary.
 [[gnu::always_inline]] inline void fill(Bytes* d, Word w, std::size_t n) {
+  if (n < 2 * kWord) {
+    if (n & 1) fill_some<1>(d, w);
+    if (n & 2) fill_some<2>(d, w);
+    if (n & 4) fill_some<4>(d, w);
+    return;
+  }
   const std::size_t head = to_word(d);
   if (head) {
     if (head & 1) *d++ = static_cast<Bytes>(w);
@@ -414,7 +430,7 @@ template <typename Prev>
     }
   }
   n -= head;
-  fill_turns(d, w, n - n % kTurn);
+  if (n >= kTurn) fill_turns(d, w, n - n % kTurn);
   if (n % kTurn) {
     words_up(d, n % kTurn, [w] { return w; });
     if (n & 2) {
@@ -430,7 +446,7 @@ template <typename Prev>
 namespace strlib {
 
 void* memset(void* dst, int value, std::size_t n) {
-  if (!kTurns || n < kLong) return portable::fill(dst, value, n);
+  if (!kTurns) return portable::fill(dst, value, n);
   check_block(dst, n, true);
   fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * 0x01010101u, n);
   return dst;
@@ -444,7 +460,7 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
 }
 
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
-  if (!kTurns || n < kLong / sizeof *dst) return portable::fill32(dst, value, n);
+  if (!kTurns || n < 2) return portable::fill32(dst, value, n);
   check_block(dst, n * sizeof *dst, true);
   fill(reinterpret_cast<Bytes*>(dst), static_cast<Word>(value), n * sizeof *dst);
   return dst;

@@ -157,14 +157,14 @@ TEST_P(Blocks, MemmoveOverlapsAtEveryDistanceThatMatters) {
 
 // Every overlap nearer than the 32-byte turns of the multiple-word passes,
 // and a little beyond, in both directions and at every source alignment, over
-// lengths from below a pass's first turn to several turns with every tail.
+// lengths from 0 to several turns with every tail.
 TEST_P(Blocks, MemmoveEveryNearOverlapOverSeveralTurns) {
   constexpr std::ptrdiff_t kNear = 40;
   constexpr std::size_t kLongest = 140;
   constexpr std::size_t kRoom = kMargin + kNear + 4 + kNear + kLongest + kMargin;
   for (std::size_t align = 0; align < 4; ++align) {
     for (std::ptrdiff_t distance = -kNear; distance <= kNear; ++distance) {
-      for (std::size_t n = 56; n <= kLongest; ++n) {
+      for (std::size_t n = 0; n <= kLongest; ++n) {
         Bytes actual = patterned(kRoom);
         const std::size_t src = kMargin + kNear + align;
         const auto dst = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(src) + distance);
