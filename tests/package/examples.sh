@@ -72,14 +72,15 @@ done
 
 # -DSTRLIB_SOURCE=. names the folder cmake runs in, the checkout; run in
 # examples/ itself, it names a folder that is not one, and the configure step
-# says so at once rather than taking examples/ in again and again.
+# says so at once rather than taking examples/ in again and again (CMake
+# breaks the message's lines where the path makes them long).
 (cd "$source" && configure_consumer examples "$work/relative" -DSTRLIB_SOURCE=. >"$work/relative.log" 2>&1) || {
   cat "$work/relative.log"
   echo "examples/ with -DSTRLIB_SOURCE=. from the checkout does not configure"
   exit 1
 }
 if (cd "$source/examples" && configure_consumer . "$work/in-examples" -DSTRLIB_SOURCE=. >"$work/in-examples.log" 2>&1) ||
-    ! grep -q 'is not a wrenfold checkout' "$work/in-examples.log"; then
+    ! tr -s ' \n' '  ' <"$work/in-examples.log" | grep -q 'is not a wrenfold checkout'; then
   tail -20 "$work/in-examples.log"
   echo "examples/ with -DSTRLIB_SOURCE=. from examples/ is not refused by name"
   exit 1

@@ -24,7 +24,7 @@ if [ "$lines" != 1 ] || [ "$listed" != 0 ]; then
   exit 1
 fi
 if configure_consumer "$source" "$work/asked" "$@" -DWRENFOLD_TESTS=ON >"$work/asked.log" 2>&1 ||
-    ! grep -q 'GoogleTest not found, and WRENFOLD_TESTS is ON' "$work/asked.log"; then
+    ! tr -s ' \n' '  ' <"$work/asked.log" | grep -q 'GoogleTest not found, and WRENFOLD_TESTS is ON'; then
   cat "$work/asked.log"
   echo "-DWRENFOLD_TESTS=ON without GoogleTest: the configure step did not fail, naming GoogleTest"
   exit 1
