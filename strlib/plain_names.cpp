@@ -13,3 +13,11 @@ extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
 extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept {
   return strlib::detail::local_memcpy(dst, src, n);
 }
+
+// strlib::strlib and strlib.pc name this to the linker (--undefined), which
+// brings the object in from the archive even where a library ahead of it
+// already defines the plain names: the sanitizers' runtime, or a shared
+// library linked with strlib::strlib, which cannot export this hidden symbol.
+namespace strlib::detail {
+[[gnu::visibility("hidden")]] extern const char plain_names_object[] = "";
+}

@@ -35,3 +35,8 @@ asm(R"(
   .popsection
   .purgem strlib_branch
 )");
+
+// Named to the linker by strlib::strlib and strlib.pc, as in plain_names.cpp.
+namespace strlib::detail {
+[[gnu::visibility("hidden")]] extern const char plain_names_object[] = "";
+}
