@@ -71,7 +71,7 @@ set(_strlib_defined_here OFF)
 configure_package_config_file(cmake/strlibConfig.cmake.in strlibConfig.cmake INSTALL_DESTINATION ${_package_dir})
 write_basic_package_version_file(strlibConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/strlibConfig.cmake ${PROJECT_BINARY_DIR}/strlibConfigVersion.cmake
-  cmake/strlibWholeArchive.cmake DESTINATION ${_package_dir} COMPONENT development ${_package_install})
+  DESTINATION ${_package_dir} COMPONENT development ${_package_install})
 
 # find_package looks in this directory before any other (CMake clears it at
 # each run).

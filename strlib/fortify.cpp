@@ -58,3 +58,8 @@ extern "C" void* __memset_chk(void* dst, int value, std::size_t n, std::size_t r
   check_room("memset", n, room);
   return strlib::memset(dst, value, n);
 }
+
+// Named to the linker by strlib::strlib and strlib.pc, as plain_names_object.
+namespace strlib::detail {
+[[gnu::visibility("hidden")]] extern const char fortify_object[] = "";
+}

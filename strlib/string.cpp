@@ -1,6 +1,7 @@
 // Byte-string copies, comparisons and searches, one byte per step, unrolled.
 #include <utility>
 
+#include "strlib/local_names.h"
 #include "strlib/strlib.h"
 
 namespace {
@@ -130,3 +131,5 @@ std::int32_t strspn(const char* s, const char* ref) {
 }
 
 }  // namespace strlib
+
+STRLIB_LOCAL_STRLEN

@@ -18,3 +18,8 @@ void __aeabi_memset4(void* dst, std::size_t n, int value) { strlib::memset(dst, 
 void __aeabi_memset8(void* dst, std::size_t n, int value) { strlib::memset(dst, value, n); }
 
 }  // extern "C"
+
+// Named to the linker by strlib::strlib and strlib.pc, as plain_names_object.
+namespace strlib::detail {
+[[gnu::visibility("hidden")]] extern const char aeabi_names_object[] = "";
+}

@@ -14,6 +14,7 @@
 // are moved by the bits of their count. Thumb-1 code (ARMv6-M, or -mthumb
 // on ARMv5TE) has no such LDM and STM: there the portable passes do it all.
 #include "strlib/block_check.h"
+#include "strlib/local_names.h"
 #include "strlib/portable_passes.h"
 #include "strlib/strlib.h"
 #include "strlib/unaligned.h"
@@ -471,3 +472,5 @@ void* memmove(void* dst, const void* src, std::size_t n) {
 }
 
 }  // namespace strlib
+
+STRLIB_LOCAL_BLOCK_NAMES

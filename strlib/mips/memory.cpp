@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "strlib/block_check.h"
+#include "strlib/local_names.h"
 #include "strlib/strlib.h"
 #include "strlib/unaligned.h"
 #include "strlib/unroll.h"
@@ -257,3 +258,5 @@ void* memmove(void* dst, const void* src, std::size_t n) {
 }
 
 }  // namespace strlib
+
+STRLIB_LOCAL_BLOCK_NAMES

@@ -2,6 +2,7 @@
 // processors without a block instruction of their own. Built with
 // -fno-builtin (and, on GCC, without loop pattern distribution), so no loop
 // here becomes a call to memset or memcpy.
+#include "strlib/local_names.h"
 #include "strlib/portable_passes.h"
 #include "strlib/strlib.h"
 
@@ -20,3 +21,5 @@ void* memmove(void* dst, const void* src, std::size_t n) {
 }
 
 }  // namespace strlib
+
+STRLIB_LOCAL_BLOCK_NAMES

@@ -8,6 +8,7 @@
 // The descending move has no such instruction: it is a pass of 8-byte words
 // from the end; s390x reads and writes misaligned words at full speed.
 #include "strlib/block_check.h"
+#include "strlib/local_names.h"
 #include "strlib/strlib.h"
 #include "strlib/unaligned.h"
 
@@ -140,3 +141,5 @@ void* memmove(void* dst, const void* src, std::size_t n) {
 }
 
 }  // namespace strlib
+
+STRLIB_LOCAL_BLOCK_NAMES

@@ -2,6 +2,7 @@
 // string instruction; the register constraints name the 64-bit or the 32-bit
 // registers as the target has them.
 #include "strlib/block_check.h"
+#include "strlib/local_names.h"
 #include "strlib/strlib.h"
 
 using strlib::detail::check_block;
@@ -56,3 +57,5 @@ void* memmove(void* dst, const void* src, std::size_t n) {
 }
 
 }  // namespace strlib
+
+STRLIB_LOCAL_BLOCK_NAMES

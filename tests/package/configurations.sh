@@ -15,7 +15,8 @@ tested=${WRENFOLD_CONFIG:-Release}
 other=Debug optimised_config=$tested
 [ "$tested" != Debug ] || other=Release optimised_config=Release
 config=$other
-configure_consumer "$source" "$work/$other" -DWRENFOLD_TESTS=OFF -DWRENFOLD_BENCH=OFF >/dev/null
+configure_consumer "$source" "$work/$other" -DWRENFOLD_TESTS=OFF -DWRENFOLD_BENCH=OFF \
+  -DBUILD_SHARED_LIBS="${WRENFOLD_SHARED_LIBS:-OFF}" >/dev/null
 cmake --build "$work/$other" -j >/dev/null
 
 install_both() {
@@ -61,7 +62,9 @@ named() {
   for flag in $(pkg-config --libs-only-l strlib strlib_routines wrenfold_harness); do
     case $flag in
       -l:*) file=${flag#-l:} ;;
-      *) file=lib${flag#-l}.a ;;
+      # A shared libstrlib_routines with BUILD_SHARED_LIBS.
+      *) file=lib${flag#-l}.a
+        [ -e "$PKG_CONFIG_LIBDIR/../$file" ] || file=lib${flag#-l}.so ;;
     esac
     [ -e "$PKG_CONFIG_LIBDIR/../$file" ] || { echo "$2 installed last: the .pc files name $file, which is not installed" >&2; exit 1; }
     echo "$file"

@@ -24,3 +24,34 @@ build_with_pkg_config() {
   # shellcheck disable=SC2086
   "$compiler" ${WRENFOLD_CXXFLAGS:-} -std=c++20 "$consumer_source" -o "$consumer_program" "$@" ${WRENFOLD_LDFLAGS:-}
 }
+
+# preloaded OBJECT COMMAND...: runs COMMAND with the shared object OBJECT
+# preloaded. LD_PRELOAD splits its list at spaces and colons, so it names the
+# object alone, and LD_LIBRARY_PATH, split at colons only, its folder: a path
+# with spaces works too.
+preloaded() {
+  preload_object=$1
+  shift
+  LD_LIBRARY_PATH="$(dirname "$preload_object")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
+    LD_PRELOAD=$(basename "$preload_object") "$@"
+}
+
+# expect_one_strlib PROGRAM...: each program, linked with strlib::strlib and
+# strlib::routines together, runs (under $emulator, when the caller sets
+# one), holds each source file's object once (strlib's plain names among them: the
+# compiler names each object's source in its symbol table) and defines
+# memcpy itself.
+expect_one_strlib() {
+  nm=${WRENFOLD_NM:-nm}
+  for program; do
+    ${emulator:-} "$program" || { echo "$program failed"; exit 1; }
+    sources=$("$nm" -a "$program" | awk '$2 == "a" && $3 ~ /\.cpp$/ { print $3 }')
+    twice=$(echo "$sources" | sort | uniq -d)
+    if [ -n "$twice" ] || ! echo "$sources" | grep -qx plain_names.cpp; then
+      echo "$program: objects of these sources twice (or no plain names of strlib): ${twice:-none}"
+      exit 1
+    fi
+    "$nm" --defined-only "$program" | grep -q ' T memcpy$' || { echo "$program: does not define memcpy"; exit 1; }
+  done
+  echo "$# programs with both libraries: one object of each source, memcpy their own"
+}

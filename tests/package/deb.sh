@@ -136,7 +136,7 @@ $emulator "$work/pkg-config-consumer" >/dev/null
 # without a word from the dynamic linker.
 if [ -z "$toolchain" ]; then
   seq 2000 -1 1 >"$work/numbers"
-  LD_PRELOAD="$root/$lib/libstrlib_preload$d.so.1" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
+  preloaded "$root/$lib/libstrlib_preload$d.so.1" sort -n "$work/numbers" >"$work/preloaded" 2>"$work/preload.err"
   sort -n "$work/numbers" | cmp -s - "$work/preloaded" && [ ! -s "$work/preload.err" ] || {
     cat "$work/preload.err"
     fail "sort differs with the packaged preload object, or the object was not preloaded"

@@ -2,7 +2,8 @@
 # Builds examples/ against an install of the build tree and against the
 # source tree as a subproject, runs each program (under the emulator in a
 # cross build) and compares what it prints. split_words must define none of
-# the plain names, plain_names and freestanding all of them. The arguments
+# the plain names, plain_names and freestanding all of them. A relative
+# STRLIB_SOURCE is taken from where cmake runs. The arguments
 # and the environment are those of run.sh, with the source tree first.
 set -eu
 . "$(dirname "$0")/consumer.sh"
@@ -68,3 +69,20 @@ for how in install subproject; do
   fi
   echo "$how: the examples print what they should"
 done
+
+# -DSTRLIB_SOURCE=. names the folder cmake runs in, the checkout; run in
+# examples/ itself, it names a folder that is not one, and the configure step
+# says so at once rather than taking examples/ in again and again (CMake
+# breaks the message's lines where the path makes them long).
+(cd "$source" && configure_consumer examples "$work/relative" -DSTRLIB_SOURCE=. >"$work/relative.log" 2>&1) || {
+  cat "$work/relative.log"
+  echo "examples/ with -DSTRLIB_SOURCE=. from the checkout does not configure"
+  exit 1
+}
+if (cd "$source/examples" && configure_consumer . "$work/in-examples" -DSTRLIB_SOURCE=. >"$work/in-examples.log" 2>&1) ||
+    ! tr -s ' \n' '  ' <"$work/in-examples.log" | grep -q 'is not a wrenfold checkout'; then
+  tail -20 "$work/in-examples.log"
+  echo "examples/ with -DSTRLIB_SOURCE=. from examples/ is not refused by name"
+  exit 1
+fi
+echo "-DSTRLIB_SOURCE=.: the checkout from the checkout, refused from examples/"

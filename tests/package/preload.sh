@@ -3,6 +3,7 @@
 # LD_PRELOAD: the output must be the same, and the dynamic linker must bind
 # the program's own calls of the plain names to the shared object.
 set -eu
+. "$(dirname "$0")/consumer.sh"
 preload=$1 work=$2
 rm -rf "$work"
 mkdir -p "$work"
@@ -15,7 +16,7 @@ run_case() {
   name=$1
   shift
   "$@" >"$work/$name.plain"
-  LD_PRELOAD=$preload "$@" >"$work/$name.preloaded"
+  preloaded "$preload" "$@" >"$work/$name.preloaded"
   if ! cmp -s "$work/$name.plain" "$work/$name.preloaded"; then
     echo "$name: the output differs under LD_PRELOAD"
     diff "$work/$name.plain" "$work/$name.preloaded" | head -20
@@ -30,7 +31,7 @@ run_case() {
 expect_bound() {
   program=$1
   shift
-  LD_DEBUG=bindings LD_DEBUG_OUTPUT="$work/$program.bindings" LD_PRELOAD=$preload "$@" >/dev/null
+  preloaded "$preload" env LD_DEBUG=bindings LD_DEBUG_OUTPUT="$work/$program.bindings" "$@" >/dev/null
   for name in memcpy strlen; do
     if ! cat "$work/$program.bindings".* | grep -q "binding file [^ ]*$program \[0\] to $preload \[0\]: normal symbol \`$name'"; then
       echo "$program: its $name is not bound to $preload"

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the build tree into a fresh prefix, then builds and runs a small
-# project that finds the package and links strlib::strlib and strlib::harness.
+# project that finds the package and links strlib::strlib and strlib::harness,
+# and its programs that link strlib::strlib and strlib::routines together.
 # A cross build passes its toolchain file and its emulator (words joined by |).
 # The environment carries the build's configuration (WRENFOLD_CONFIG) and its
 # compiler and linker flags, which the consumer is built with too.
@@ -14,3 +15,5 @@ $emulator "$work/prefix/bin/string_pointer_tests" >/dev/null
 configure_consumer "$consumer" "$work/build" -Dstrlib_DIR="$(dirname "$(find "$work/prefix" -name strlibConfig.cmake)")"
 cmake --build "$work/build"
 $emulator "$work/build/consumer"
+expect_one_strlib "$work/build/routines_then_strlib" "$work/build/strlib_then_routines" \
+  "$work/build/words_then_strlib" "$work/build/strlib_then_words"

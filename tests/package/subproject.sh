@@ -5,12 +5,13 @@
 # The consumer's ctest must list its one test and none of ours, and that
 # test must pass; the consumer's all must not build our program; its install
 # must install its own program alone; strlib's sources must be compiled
-# optimised whatever the build type. Asked with WRENFOLD_INSTALL, the install
+# optimised whatever the build type; its programs that link strlib::strlib
+# and strlib::routines together must hold one copy of each routine. Asked with WRENFOLD_INSTALL, the install
 # holds ours too, our documents under our own name. The environment carries
 # the build's configuration and flags, as for run.sh.
 set -eu
 . "$(dirname "$0")/consumer.sh"
-source=$1 project=$2 work=$3 compiler=$4 toolchain=${5:-}
+source=$1 project=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s' "${6:-}" | tr '|' ' ')
 rm -rf "$work"
 for run in "FetchContent:${WRENFOLD_CONFIG:-}" add_subdirectory: add_subdirectory:Debug; do
   via=${run%%:*} config=${run#*:}
@@ -30,6 +31,8 @@ for run in "FetchContent:${WRENFOLD_CONFIG:-}" add_subdirectory: add_subdirector
     echo "$via ($config): the consumer's all built string_pointer_tests"
     exit 1
   fi
+  expect_one_strlib "$build/routines_then_strlib" "$build/strlib_then_routines" "$build/words_then_strlib" \
+    "$build/strlib_then_words"
   cmake --install "$build" --prefix "$build/prefix" >/dev/null
   installed=$(cd "$build/prefix" && find . ! -type d)
   if [ "$installed" != ./bin/consumer ]; then

@@ -14,8 +14,12 @@ int main(int argc, char** argv) {
   }
   const std::string preload = argc > 1 ? argv[1] : "";
   int failures = 0;
+  // The program defines none of the names, so the first definition after it
+  // is the one that serves its calls. RTLD_DEFAULT would not do: a program
+  // built without position independence that takes a routine's address
+  // defines that name as its own PLT entry.
   for (const char* name : {"strlen", "memset", "memcpy", "__memcpy_chk", "__memset_chk"}) {
-    const std::string object = support::object_of(dlsym(RTLD_DEFAULT, name));
+    const std::string object = support::object_of(dlsym(RTLD_NEXT, name));
     const bool preloaded = !preload.empty() && object.ends_with(preload);
     std::printf("%s: %s\n", name, object.c_str());
     failures += !preloaded;
