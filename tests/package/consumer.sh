@@ -45,7 +45,8 @@ expect_one_strlib() {
   nm=${WRENFOLD_NM:-nm}
   for program; do
     ${emulator:-} "$program" || { echo "$program failed"; exit 1; }
-    sources=$("$nm" -a "$program" | awk '$2 == "a" && $3 ~ /\.cpp$/ { print $3 }')
+    # The name is the file's alone, or its whole path (MIPS's debug builds).
+    sources=$("$nm" -a "$program" | awk '$2 == "a" { sub(/^[^ ]* a /, ""); if (/\.cpp$/) { n = split($0, part, "/"); print part[n] } }')
     twice=$(echo "$sources" | sort | uniq -d)
     if [ -n "$twice" ] || ! echo "$sources" | grep -qx plain_names.cpp; then
       echo "$program: objects of these sources twice (or no plain names of strlib): ${twice:-none}"
