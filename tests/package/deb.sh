@@ -112,12 +112,14 @@ zcat "$root/usr/share/doc/wrenfold/changelog.gz" | head -n 1 | grep -qx "wrenfol
 $emulator "$root/usr/bin/string_pointer_tests" >/dev/null
 
 if command -v lintian >/dev/null; then
-  # A build linked with -static (WRENFOLD_LDFLAGS) makes a static program on purpose.
-  static=
-  case " ${WRENFOLD_LDFLAGS:-} " in *" -static "*) static=statically-linked-binary ;; esac
+  # A build linked with -static or -no-pie (WRENFOLD_LDFLAGS) makes such a
+  # program on purpose: lintian's tag for it is the build's choice, not a fault.
+  chosen=
+  case " ${WRENFOLD_LDFLAGS:-} " in *" -static "*) chosen=statically-linked-binary ;; esac
+  case " ${WRENFOLD_LDFLAGS:-} " in *" -no-pie "*) chosen=${chosen:+$chosen,}hardening-no-pie ;; esac
   # lintian says so on standard error when it runs as root.
-  tr '\n' '\0' <"$work/debs" | xargs -0 lintian --fail-on error,warning ${static:+--suppress-tags "$static"} 2>/dev/null || {
-    tr '\n' '\0' <"$work/debs" | xargs -0 lintian ${static:+--suppress-tags "$static"} 2>/dev/null || true
+  tr '\n' '\0' <"$work/debs" | xargs -0 lintian --fail-on error,warning ${chosen:+--suppress-tags "$chosen"} 2>/dev/null || {
+    tr '\n' '\0' <"$work/debs" | xargs -0 lintian ${chosen:+--suppress-tags "$chosen"} 2>/dev/null || true
     fail "lintian finds fault with the packages"
   }
 else
