@@ -1,5 +1,5 @@
 # Shared by the bare-metal toolchain files, which set ${processor}, ${triple},
-# ${cpu_flags} (the core and its floating-point unit), the board's memory
+# ${cpu_flags} (the core and its floating-point unit), ${picolibc_config}, the board's memory
 # (${flash} and ${flash_size}, ${ram} and ${ram_size}) and ${machine}, its
 # qemu-system command: Debian's cross compiler for ${triple} with picolibc,
 # picolibc's linker script laid over the board's memory, and its start-up
@@ -21,8 +21,11 @@ foreach(tool AR RANLIB NM LINKER OBJCOPY OBJDUMP READELF STRIP)
   endif()
   set(CMAKE_${tool} ${triple}-${_name})
 endforeach()
-set(CMAKE_C_FLAGS_INIT "${cpu_flags} --specs=${specs}")
-set(CMAKE_CXX_FLAGS_INIT "${cpu_flags} --specs=${specs} ${cxx_flags}")
+# ${picolibc_config} names picolibc's driver configuration for gcc: picolibc,
+# or picolibcpp with the C++ library.
+set(_picolibc --specs=${picolibc_config}.specs)
+set(CMAKE_C_FLAGS_INIT "${cpu_flags} ${_picolibc}")
+set(CMAKE_CXX_FLAGS_INIT "${cpu_flags} ${_picolibc} ${cxx_flags}")
 # crt0-semihost: main's return value becomes the exit status, and a fault
 # (a misaligned word on Cortex-M0, a trap) is named on the host and ends the
 # run with a failure instead of hanging the core.

@@ -12,7 +12,7 @@
 set(processor riscv32)
 set(triple riscv64-unknown-elf)
 set(cpu_flags "-march=rv32imac -mabi=ilp32 -mcmodel=medany")
-set(specs picolibc.specs)
+set(picolibc_config picolibc)
 file(GLOB _cxx_headers LIST_DIRECTORIES true /usr/include/newlib/c++/*)
 list(GET _cxx_headers -1 _cxx_headers)
 set(cxx_flags "-isystem ${_cxx_headers} -isystem ${_cxx_headers}/arm-none-eabi/thumb/v7-m/nofp")

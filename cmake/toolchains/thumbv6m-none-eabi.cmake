@@ -4,7 +4,7 @@
 set(processor armv6-m)
 set(triple arm-none-eabi)
 set(cpu_flags "-mcpu=cortex-m0 -mthumb -mfloat-abi=soft")
-set(specs picolibcpp.specs)
+set(picolibc_config picolibcpp)
 set(flash 0x00000000)
 set(flash_size 0x40000)
 set(ram 0x20000000)

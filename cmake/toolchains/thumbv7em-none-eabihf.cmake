@@ -4,7 +4,7 @@
 set(processor armv7e-m)
 set(triple arm-none-eabi)
 set(cpu_flags "-mcpu=cortex-m4 -mthumb -mfloat-abi=hard -mfpu=fpv4-sp-d16")
-set(specs picolibcpp.specs)
+set(picolibc_config picolibcpp)
 set(flash 0x00000000)
 set(flash_size 0x400000)
 set(ram 0x20000000)
