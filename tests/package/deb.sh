@@ -8,7 +8,7 @@
 # installed path outside usr/bin and usr/share/man that does not name the
 # project, and lintian clean where lintian is installed. Then it extracts
 # the three into one scratch root, builds the consumer against it by its
-# CMake package and by pkg-config, and runs sort on the packaged preload
+# CMake package and, where pkg-config is installed, by pkg-config, and runs sort on the packaged preload
 # object. The .tar.gz is the plain install's tree, with no usr/. A cross
 # build passes its toolchain file and its emulator (words joined by |), runs
 # the programs under it, and leaves out sort, a program of this machine.
@@ -130,10 +130,14 @@ fi
 configure_consumer "$consumer" "$work/consumer" -Dstrlib_DIR="$root/$lib/cmake/strlib" >/dev/null
 cmake --build "$work/consumer" >/dev/null
 $emulator "$work/consumer/consumer"
-PKG_CONFIG_LIBDIR=$root/$lib/pkgconfig
-export PKG_CONFIG_LIBDIR
-build_with_pkg_config "$consumer/main.cpp" "$work/pkg-config-consumer"
-$emulator "$work/pkg-config-consumer" >/dev/null
+if command -v pkg-config >/dev/null; then
+  PKG_CONFIG_LIBDIR=$root/$lib/pkgconfig
+  export PKG_CONFIG_LIBDIR
+  build_with_pkg_config "$consumer/main.cpp" "$work/pkg-config-consumer"
+  $emulator "$work/pkg-config-consumer" >/dev/null
+else
+  echo "pkg-config is not installed: the consumer is not built by the packaged .pc files"
+fi
 # The packaged shared object, by its soname, serves a program of the system
 # without a word from the dynamic linker.
 if [ -z "$toolchain" ]; then
