@@ -111,8 +111,12 @@ set(CPACK_PACKAGE_VENDOR "The wrenfold developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
-set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_PROCESSOR})
+set(_wrenfold_package_file_name ${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_PROCESSOR})
+set(CPACK_PACKAGE_FILE_NAME ${_wrenfold_package_file_name})
 set(CPACK_STRIP_FILES ON)
+# The packages, and cpack's staging directories, go into the build tree
+# whatever directory cpack runs in (cpack -B chooses another).
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 # The .tar.gz is the plain install; the .debs are one a component.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${WRENFOLD_MAINTAINER})
@@ -187,14 +191,14 @@ elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(mips|mips64)(el)?$" AND NOT CPACK_DEBIA
   endif()
 endif()
 
-# The source package: the files git tracks, copied at cpack time; without
-# git, the source tree less the build trees.
+# The source package: the files git tracks, copied at cpack time (git is
+# looked for then, on the PATH). A source tree that is not a git checkout
+# (an unpacked source package) is packed whole, less the build trees.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
 string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" _binary_dir_pattern "${PROJECT_BINARY_DIR}")
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build[^/]*/" "/\\.cache/" "/compile_commands\\.json$"
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build[^/]*/" "/_CPack_Packages/" "/\\.cache/" "/compile_commands\\.json$"
   "^${_binary_dir_pattern}/")
-find_package(Git QUIET)
 configure_file(cmake/cpack_project.cmake.in ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
 include(CPack)
