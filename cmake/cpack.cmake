@@ -30,6 +30,16 @@ if(_routines_type STREQUAL "SHARED_LIBRARY")
   list(APPEND _deb_shared routines)
 endif()
 set(_deb_components development ${_deb_shared} program)
+# The objects each package's dependencies are read from at cpack time (the
+# program's, the shared libraries'), in each configuration.
+set(_deb_targets_program wrenfold_program)
+set(_deb_targets_preload wrenfold_strlib_preload)
+set(_deb_targets_routines wrenfold_strlib_routines)
+set(_deb_objects)
+foreach(component IN ITEMS program ${_deb_shared})
+  string(APPEND _deb_objects "set(_objects_${component} \"$<TARGET_FILE:${_deb_targets_${component}}>\")\n")
+endforeach()
+file(GENERATE OUTPUT ${_deb_dir}/objects-$<CONFIG>.cmake CONTENT "${_deb_objects}")
 
 # debian/copyright (machine-readable format 1.0), its licence text the
 # LICENSE file's. The size distributions of bench/ come from elsewhere,
@@ -148,7 +158,6 @@ plain C name.")
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ${_deb_program})
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS libc6)
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "self-checking program of pointer and string handling
 string_pointer_tests runs ten fixed checks of pointer and string handling,
 prints a report and exits with the number of checks that failed. The

@@ -102,6 +102,17 @@ root=$work/root
 while IFS= read -r deb; do dpkg-deb -x "$deb" "$root"; done <"$work/debs"
 stripped() { ! readelf -S "$1" | grep -q ' \.symtab\| \.debug_' || fail "$1 is not stripped"; }
 stripped "$root/usr/bin/string_pointer_tests"
+# The program's package depends on the C library from the newest symbol
+# version the program names (none where it is linked static), as
+# dpkg-shlibdeps would have it, and on the shared routines library it needs.
+newest=$(readelf -W --dyn-syms "$root/usr/bin/string_pointer_tests" | grep -o '@GLIBC_[0-9.]*' | sed 's/^@GLIBC_//' |
+  sort -V | tail -n 1)
+expected=${newest:+"libc6 (>= $newest)"}
+if readelf -d "$root/usr/bin/string_pointer_tests" | grep -q "NEEDED.*\\[libstrlib_routines$d\\.so\\.1\\]"; then
+  expected="${expected:+$expected, }libstrlib-routines${d}1 (>= $version)"
+fi
+[ "$(field "$program" Depends)" = "$expected" ] ||
+  fail "wrenfold depends on \"$(field "$program" Depends)\", not on \"$expected\""
 while read -r name deb; do
   readelf -d "$root/$lib/$name.so.$version" | grep -q "SONAME.*\\[$name\\.so\\.1\\]" ||
     fail "the soname of $name.so.$version is not $name.so.1"
