@@ -30,7 +30,6 @@ if(DEFINED CMAKE_DEBUG_POSTFIX)
   set(_debug_postfix "${CMAKE_DEBUG_POSTFIX}")
 endif()
 
-set(_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/strlib)
 set(_package_install)
 if(NOT WRENFOLD_INSTALL)
   set(_package_install EXCLUDE_FROM_ALL)
@@ -56,22 +55,39 @@ foreach(component IN LISTS _strlib_components)
   endif()
   # A shared library is an install component (a .deb) of its own; its
   # unversioned link, which only a build links against, is a development file.
-  install(TARGETS ${_strlib_targets_${component}} EXPORT strlib_${component} ${_package_install}
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${component} NAMELINK_COMPONENT development)
-  install(EXPORT strlib_${component} NAMESPACE strlib:: FILE strlib_${component}Targets.cmake
-    DESTINATION ${_package_dir} COMPONENT development ${_package_install})
+  # Each layout has export sets of its own: the lib layout's are the ones a
+  # subproject's consumer may name.
+  foreach(layout IN LISTS _wrenfold_layouts)
+    set(libdir ${_wrenfold_libdir_${layout}})
+    set(export strlib_${component})
+    if(NOT layout STREQUAL "lib")
+      string(APPEND export _${layout})
+    endif()
+    install(TARGETS ${_strlib_targets_${component}} EXPORT ${export} ${_package_install}
+      ${_wrenfold_layout_install_${layout}}
+      ARCHIVE DESTINATION ${libdir} COMPONENT development_${layout}
+      LIBRARY DESTINATION ${libdir} COMPONENT ${component}_${layout} NAMELINK_COMPONENT development_${layout})
+    install(EXPORT ${export} NAMESPACE strlib:: FILE strlib_${component}Targets.cmake
+      DESTINATION ${libdir}/cmake/strlib COMPONENT development_${layout} ${_package_install}
+      ${_wrenfold_layout_install_${layout}})
+  endforeach()
 endforeach()
+unset(export)
+unset(libdir)
 unset(names)
 unset(needs)
 unset(name)
 unset(type)
 
 set(_strlib_defined_here OFF)
-configure_package_config_file(cmake/strlibConfig.cmake.in strlibConfig.cmake INSTALL_DESTINATION ${_package_dir})
 write_basic_package_version_file(strlibConfigVersion.cmake COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/strlibConfig.cmake ${PROJECT_BINARY_DIR}/strlibConfigVersion.cmake
-  DESTINATION ${_package_dir} COMPONENT development ${_package_install})
+foreach(layout IN LISTS _wrenfold_layouts)
+  set(_package_dir ${_wrenfold_libdir_${layout}}/cmake/strlib)
+  configure_package_config_file(cmake/strlibConfig.cmake.in package/${layout}/strlibConfig.cmake
+    INSTALL_DESTINATION ${_package_dir})
+  install(FILES ${PROJECT_BINARY_DIR}/package/${layout}/strlibConfig.cmake ${PROJECT_BINARY_DIR}/strlibConfigVersion.cmake
+    DESTINATION ${_package_dir} COMPONENT development_${layout} ${_package_install} ${_wrenfold_layout_install_${layout}})
+endforeach()
 
 # find_package looks in this directory before any other (CMake clears it at
 # each run).

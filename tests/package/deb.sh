@@ -2,20 +2,21 @@
 # Makes the .debs and the .tar.gz with cpack and checks the .debs as a
 # distribution would take them (libstrlib-routines1 too when the routines
 # are a shared library, ROUTINES_TYPE SHARED_LIBRARY): their fields, each
-# file in its package and
-# place (the libraries in LIBDIR, the multiarch directory), a versioned
+# file in its package and place (the libraries in LIBDIR, the multiarch
+# directory, whatever the build's own INSTALL_LIBDIR), a versioned
 # soname, stripped objects, a copyright file and a changelog in each, no
 # installed path outside usr/bin and usr/share/man that does not name the
 # project, and lintian clean where lintian is installed. Then it extracts
 # the three into one scratch root, builds the consumer against it by its
 # CMake package and, where pkg-config is installed, by pkg-config, and runs sort on the packaged preload
-# object. The .tar.gz is the plain install's tree, with no usr/. A cross
+# object. The .tar.gz is the plain install's tree, with no usr/ and the
+# libraries in INSTALL_LIBDIR. A cross
 # build passes its toolchain file and its emulator (words joined by |), runs
 # the programs under it, and leaves out sort, a program of this machine.
 set -eu
 . "$(dirname "$0")/consumer.sh"
-build=$1 consumer=$2 work=$3 compiler=$4 version=$5 libdir=$6 routines_type=$7 toolchain=${8:-}
-emulator=$(printf '%s' "${9:-}" | tr '|' ' ')
+build=$1 consumer=$2 work=$3 compiler=$4 version=$5 libdir=$6 install_libdir=$7 routines_type=$8 toolchain=${9:-}
+emulator=$(printf '%s' "${10:-}" | tr '|' ' ')
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 fail() {
@@ -162,11 +163,13 @@ fi
 
 top=$(basename "$tgz" .tar.gz)
 tar -tzf "$tgz" >"$work/tgz-contents"
-grep -qx "$top/bin/string_pointer_tests" "$work/tgz-contents" && grep -qx "$top/$libdir/libstrlib$d.a" "$work/tgz-contents" &&
+grep -qx "$top/bin/string_pointer_tests" "$work/tgz-contents" && grep -qx "$top/$install_libdir/libstrlib$d.a" "$work/tgz-contents" &&
   ! grep -q "^$top/usr/" "$work/tgz-contents" || fail "$(basename "$tgz") is not the install's tree"
 # The .debs hold every file of the install but the licence, which is their
-# copyright file, and add only their copyright files, changelogs and lintian note.
-grep -v '/$' "$work/tgz-contents" | sed "s|^$top/||" | grep -vx "share/doc/wrenfold/LICENSE" | LC_ALL=C sort >"$work/installed"
+# copyright file, the libraries' in their own directory, and add only their
+# copyright files, changelogs and lintian note.
+grep -v '/$' "$work/tgz-contents" | sed "s|^$top/||; s|^$install_libdir/|$libdir/|" | grep -vx "share/doc/wrenfold/LICENSE" |
+  LC_ALL=C sort >"$work/installed"
 (cd "$root/usr" && find . ! -type d | sed 's|^\./||') |
   grep -v '^share/doc/[^/]*/copyright$\|^share/doc/[^/]*/changelog\.gz$\|^share/lintian/overrides/' | LC_ALL=C sort >"$work/packaged"
 cmp -s "$work/installed" "$work/packaged" || {
