@@ -16,8 +16,8 @@ set(WRENFOLD_MAINTAINER "The wrenfold developers <maintainer@wrenfold.invalid>" 
 # (cpack_project.cmake.in).
 set(_deb_d "$<$<CONFIG:Debug>:${_debug_postfix}>")
 set(_deb_development libstrlib-dev)
-set(_deb_preload libstrlib-preload${_deb_d}${PROJECT_VERSION_MAJOR})
-set(_deb_routines libstrlib-routines${_deb_d}${PROJECT_VERSION_MAJOR})
+set(_deb_preload libstrlib-preload${_deb_d}${_wrenfold_soversion})
+set(_deb_routines libstrlib-routines${_deb_d}${_wrenfold_soversion})
 set(_deb_program ${PROJECT_NAME})
 set(_deb_dir ${PROJECT_BINARY_DIR}/debian)
 # The shared libraries' components, each a package named after its soname.
@@ -153,7 +153,7 @@ strlib's routines in place of the C library's.")
 set(CPACK_DEBIAN_ROUTINES_DESCRIPTION "byte-string and memory routines, number parsing and splitting
 strlib is a stateless C++20 library of byte-string and memory routines,
 number parsing and in-place splitting. This package holds the shared
-library libstrlib_routines.so.${PROJECT_VERSION_MAJOR}: the routines in namespace strlib, with no
+library libstrlib_routines.so.${_wrenfold_soversion}: the routines in namespace strlib, with no
 plain C name.")
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ${_deb_program})
