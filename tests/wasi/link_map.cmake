@@ -1,9 +1,13 @@
-# cmake -DMAP=<wasm-ld --Map file> [-DLIBC_CALLS=ON] -P link_map.cmake: in a
+# cmake -DMAP=<wasm-ld --Map file> [-DLIBC_CALLS=ON] [-DMARKERS=ON]
+# -P link_map.cmake: in a
 # linked WebAssembly program, strlen, memset and memcpy are strlib's plain
 # names (the C library's objects of those names were never taken in: there
 # is one definition of a name in a module, which every call reaches), and no
 # source's object comes from two archives (one copy of each routine). With
-# LIBC_CALLS, the C library's code is in the program too.
+# LIBC_CALLS, the C library's code is in the program too. With MARKERS (a
+# program linked with --no-gc-sections, so that every object taken in shows),
+# the objects that the markers name are in it, the fortify entry points'
+# too, which nothing else calls.
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${MAP} lines)
 set(objects)
@@ -38,4 +42,13 @@ foreach(object IN LISTS objects)
 endforeach()
 if(LIBC_CALLS AND NOT libc)
   message(FATAL_ERROR "${MAP}: nothing of the C library is linked, so nothing shows that its calls reach strlib")
+endif()
+if(MARKERS)
+  foreach(object plain_names fortify)
+    set(taken ${objects})
+    list(FILTER taken INCLUDE REGEX "libstrlib\\.a\\(${object}\\.cpp\\.o\\)$")
+    if(NOT taken)
+      message(FATAL_ERROR "${MAP}: the markers did not bring in ${object}.cpp.o")
+    endif()
+  endforeach()
 endif()
