@@ -11,7 +11,9 @@
 // the C library's alternate, and each routine's time is the median of its
 // samples. Prints one line per case: the routine, the case, strlib's and the
 // C library's nanoseconds per call.
+#if !defined(__wasi__)
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -34,21 +36,36 @@ using Fill = void* (*)(void*, int, std::size_t);
 constexpr auto kSample = std::chrono::milliseconds(20);
 constexpr int kSamples = 7;  // of each routine, per case
 
+#if defined(__wasi__)
+}  // namespace
+// wasi-libc's own, taken out of its libc.a renamed (bench/wasi_libc_routines.py).
+extern "C" void* libcpy(void*, const void*, std::size_t);
+extern "C" void* libset(void*, int, std::size_t);
+extern "C" void* libmove(void*, const void*, std::size_t);
+namespace {
+#else
 template <typename F>
 F next_definition(const char* name) {
   void* found = dlsym(RTLD_NEXT, name);
   if (!found) std::abort();
   return reinterpret_cast<F>(found);
 }
+#endif
 
 // Through pointers the compiler cannot see through, so that every call is a
 // real call of the routine, strlib's and the C library's alike.
 Move volatile ours_memcpy = memcpy;
 Fill volatile ours_memset = memset;
 Move volatile ours_memmove = strlib::memmove;
+#if defined(__wasi__)
+Move volatile libc_memcpy = libcpy;
+Fill volatile libc_memset = libset;
+Move volatile libc_memmove = libmove;
+#else
 Move volatile libc_memcpy = next_definition<Move>("memcpy");
 Fill volatile libc_memset = next_definition<Fill>("memset");
 Move volatile libc_memmove = next_definition<Move>("memmove");
+#endif
 
 void clobber() { asm volatile("" ::: "memory"); }
 

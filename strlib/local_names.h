@@ -20,9 +20,14 @@ namespace strlib::detail {
 [[gnu::visibility("hidden")]] void* local_memset(void* dst, int value, std::size_t n) noexcept;
 [[gnu::visibility("hidden")]] void* local_memcpy(void* dst, const void* src, std::size_t n) noexcept;
 
-// std::size_t's letter in a mangled name: unsigned long where it is 64-bit
-// (LP64), unsigned int on the 32-bit targets.
-#if __SIZEOF_SIZE_T__ == 8 && __SIZEOF_LONG__ == 8
+// std::size_t's letter in a mangled name: unsigned long long on LLP64
+// Windows, unsigned long where it is 64-bit (LP64) and on wasm32 (whose
+// std::size_t is a 32-bit unsigned long), unsigned int on the other 32-bit
+// targets.
+#if defined(_WIN64)
+#define STRLIB_MANGLED_SIZE "y"
+using MangledSize = unsigned long long;
+#elif __SIZEOF_SIZE_T__ == 8 || defined(__wasm32__)
 #define STRLIB_MANGLED_SIZE "m"
 using MangledSize = unsigned long;
 #else

@@ -1,5 +1,7 @@
 // Runs the ten checks; the exit status is the number that failed.
+#if !defined(__wasi__)
 #include <csignal>
+#endif
 
 #include "harness/harness.h"
 #include "suite/suite.h"
@@ -8,8 +10,11 @@ int main(int, char**) {
   // A reader that has gone away makes the report's writes fail, which
   // changes neither the counts nor the exit status: the signal that would
   // otherwise end the program at its first write into the closed pipe is
-  // ignored.
+  // ignored. WASI has no signals: a failed write there is an error
+  // returned, as with the signal ignored.
+#if !defined(__wasi__)
   std::signal(SIGPIPE, SIG_IGN);
+#endif
   harness::begin("Wrenfold: String/Pointer Iteration Tests");
   suite::test_string_ptr_iter();
   suite::test_string_ascii_sum();

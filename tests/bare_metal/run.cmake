@@ -1,12 +1,14 @@
 # Runs one firmware on its board: cmake -DEMULATOR=<command, | between the
-# words> -DFIRMWARE=<image> [-DSTATUS=<n>|failure] [-DOUTPUT=<file>]
+# words> -DFIRMWARE=<image> [-DARGS=<arguments, | between them>]
+# [-DSTATUS=<n>|failure] [-DOUTPUT=<file>]
 # [-DERROR_LINE=<text>] [-DABSENT=<text>] -P run.cmake. The run fails unless
 # the exit status is n (or any but 0 for failure), standard output is
 # exactly the file's bytes and standard error empty, one line of standard
 # error is ERROR_LINE, and no output holds ABSENT.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" emulator "${EMULATOR}")
-execute_process(COMMAND ${emulator} ${FIRMWARE} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND ${emulator} ${FIRMWARE} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status
   TIMEOUT 120)
 message("${out}${err}")
 if(NOT status MATCHES "^[0-9]+$")

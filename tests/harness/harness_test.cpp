@@ -190,6 +190,7 @@ TEST(Harness, CallerTextIsNeverAFormat) {
 
 // The counters start at zero in a new process, before any begin.
 TEST(Harness, CountersStartAtZeroWithoutBegin) {
+  if (!support::kHasProcesses) GTEST_SKIP() << support::kNoProcesses;
   struct Case {
     std::vector<std::string> verdicts;
     std::string out;

@@ -36,15 +36,44 @@ preloaded() {
     LD_PRELOAD=$(basename "$preload_object") "$@"
 }
 
+# A WASI build's programs are NAME.wasm (WRENFOLD_EXE_SUFFIX), and a linked
+# module has no symbol table: its functions are named in its disassembly
+# (WRENFOLD_OBJDUMP).
+exe=${WRENFOLD_EXE_SUFFIX:-}
+
+# wasm_plain_names_are_strlibs PROGRAM: in a WASI program, memcpy and memset
+# are strlib's single memory.copy and memory.fill, and strlen calls strlib's
+# routine; wasi-libc's are loops.
+wasm_plain_names_are_strlibs() {
+  "$WRENFOLD_OBJDUMP" -d "$1" | awk '
+    /^[0-9a-f]+ <[^>]+>:$/ { name = substr($2, 2, length($2) - 3); next }
+    name == "memcpy" && /memory\.copy/ { copy = 1 }
+    name == "memset" && /memory\.fill/ { fill = 1 }
+    name == "strlen" && /\tcall\t/ { measure = 1 }
+    (name == "memcpy" || name == "memset" || name == "strlen") && /\tloop/ { loop = 1 }
+    END { exit !(copy && fill && measure && !loop) }' || {
+    echo "$1: strlen, memset and memcpy are not all strlib's"
+    exit 1
+  }
+}
+
 # expect_one_strlib PROGRAM...: each program, linked with strlib::strlib and
 # strlib::routines together, runs (under $emulator, when the caller sets
 # one), holds each source file's object once (strlib's plain names among them: the
 # compiler names each object's source in its symbol table) and defines
 # memcpy itself.
+# On WASI the linker refuses a name defined twice, so two copies of an
+# object cannot both be in; what is checked there is that the plain names
+# are strlib's.
 expect_one_strlib() {
   nm=${WRENFOLD_NM:-nm}
   for program; do
+    program=$program$exe
     ${emulator:-} "$program" || { echo "$program failed"; exit 1; }
+    if [ "$exe" = .wasm ]; then
+      wasm_plain_names_are_strlibs "$program"
+      continue
+    fi
     # The name is the file's alone, or its whole path (MIPS's debug builds).
     sources=$("$nm" -a "$program" | awk '$2 == "a" { sub(/^[^ ]* a /, ""); if (/\.cpp$/) { n = split($0, part, "/"); print part[n] } }')
     twice=$(echo "$sources" | sort | uniq -d)
@@ -54,5 +83,9 @@ expect_one_strlib() {
     fi
     "$nm" --defined-only "$program" | grep -q ' T memcpy$' || { echo "$program: does not define memcpy"; exit 1; }
   done
-  echo "$# programs with both libraries: one object of each source, memcpy their own"
+  if [ "$exe" = .wasm ]; then
+    echo "$# programs with both libraries: they run, their plain names strlib's"
+  else
+    echo "$# programs with both libraries: one object of each source, memcpy their own"
+  fi
 }

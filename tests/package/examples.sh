@@ -17,7 +17,7 @@ expect() {
   program=$1
   shift
   printf '%s\n' "$@" >"$work/expected"
-  $emulator "$examples/$program" >"$work/printed"
+  $emulator "$examples/$program$exe" >"$work/printed"
   if ! cmp -s "$work/expected" "$work/printed"; then
     echo "$examples/$program printed:"
     cat "$work/printed"
@@ -29,6 +29,11 @@ expect() {
 
 # Whether the program defines each plain name: "yes" or "no" for all.
 defines_plain_names() {
+  if [ "$exe" = .wasm ]; then
+    # A module holds one definition of each name: strlib's, or the C library's.
+    [ "$2" = yes ] && wasm_plain_names_are_strlibs "$examples/$1$exe"
+    return 0
+  fi
   defined=$("$nm" --defined-only "$examples/$1")
   for name in strlen memset memcpy; do
     if echo "$defined" | grep -q " [TW] $name\$"; then has=yes; else has=no; fi
@@ -61,7 +66,7 @@ for how in install subproject; do
   if [ -n "${WRENFOLD_FIRMWARE:-}" ]; then
     expect firmware 'sensor-7: 115200 baud, 3 retries'
     defines_plain_names firmware yes
-  elif [ -e "$examples/freestanding" ]; then
+  elif [ -e "$examples/freestanding$exe" ]; then
     expect freestanding 'freestanding: the numbers add up to 272'
     defines_plain_names freestanding yes
   else

@@ -11,9 +11,9 @@ build=$1 consumer=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s'
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"}
-$emulator "$work/prefix/bin/string_pointer_tests" >/dev/null
+$emulator "$work/prefix/bin/string_pointer_tests$exe" >/dev/null
 configure_consumer "$consumer" "$work/build" -Dstrlib_DIR="$(dirname "$(find "$work/prefix" -name strlibConfig.cmake)")"
 cmake --build "$work/build"
-$emulator "$work/build/consumer"
+$emulator "$work/build/consumer$exe"
 expect_one_strlib "$work/build/routines_then_strlib" "$work/build/strlib_then_routines" \
   "$work/build/words_then_strlib" "$work/build/strlib_then_words"

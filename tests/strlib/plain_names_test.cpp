@@ -1,6 +1,8 @@
 // strlen, memset and memcpy of the whole program, loaded libraries included, are strlib's.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
+#if !defined(__wasi__)
+#include <dlfcn.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -26,12 +28,17 @@ const Plain kPlain[] = {
 
 TEST(PlainNames, ResolveToThisProgram) {
   if (support::linked_statically()) GTEST_SKIP() << support::kNoDynamicSymbols;
+#if !defined(__wasi__)
   for (const Plain& p : kPlain) support::expect_resolves_to_this_program(p.name, p.ours);
+#endif
 }
 
 // A static program exports nothing: what it loads binds to the C library's
 // routines, as the manual says.
 TEST(PlainNames, LoadedLibrariesBindToThisProgram) {
+#if defined(__wasi__)
+  GTEST_SKIP() << "WASI loads no libraries";
+#else
   void* probe = dlopen(WRENFOLD_PROBE, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(probe, nullptr) << dlerror();
   auto* addresses = reinterpret_cast<void (*)(const void**)>(dlsym(probe, "probe_addresses"));
@@ -44,9 +51,11 @@ TEST(PlainNames, LoadedLibrariesBindToThisProgram) {
     EXPECT_EQ(seen[i] == kPlain[i].ours, ours) << kPlain[i].name;
   }
   dlclose(probe);
+#endif
 }
 
 TEST(PlainNames, TheProgramDefinesAndExportsThem) {
+  if (!support::kHasProcesses) GTEST_SKIP() << support::kNoProcesses << " (its link map names the definitions)";
   const std::string program = WRENFOLD_PROGRAM;
   const std::string nm = WRENFOLD_NM;
   const std::string symbols = support::command_output(nm + " --defined-only '" + program + "'");

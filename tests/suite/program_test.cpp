@@ -26,6 +26,7 @@ struct ArgsCase {
 };
 
 TEST(Program, PrintsTheFixedReportWhateverTheArguments) {
+  if (!support::kHasProcesses) GTEST_SKIP() << support::kNoProcesses;
   std::vector<std::string> many;
   many.reserve(500);
   for (int i = 0; i < 500; ++i) many.push_back("arg" + std::to_string(i));
@@ -47,6 +48,7 @@ TEST(Program, PrintsTheFixedReportWhateverTheArguments) {
 }
 
 TEST(Program, FailedWritesLeaveTheExitStatusAlone) {
+  if (!support::kHasProcesses) GTEST_SKIP() << support::kNoProcesses;
   for (support::Stdout mode : {support::Stdout::dev_full, support::Stdout::closed, support::Stdout::broken_pipe}) {
     SCOPED_TRACE(static_cast<int>(mode));
     const support::Outcome o = support::run(kProgram, {}, mode);
@@ -58,6 +60,7 @@ TEST(Program, FailedWritesLeaveTheExitStatusAlone) {
 #ifndef WRENFOLD_SANITIZE
 // The sanitizers bring a runtime library and constructors of their own.
 TEST(Program, NeedsNoCxxRuntimeLibrary) {
+  if (!support::kHasProcesses) GTEST_SKIP() << support::kNoProcesses;
   if (support::linked_statically()) GTEST_SKIP() << "linked statically: the program needs no shared library at all";
   const std::string deps = support::command_output(std::string(WRENFOLD_READELF) + " -dW '" + kProgram + "'");
   EXPECT_NE(deps.find("libc.so"), std::string::npos) << deps;
@@ -68,6 +71,7 @@ TEST(Program, NeedsNoCxxRuntimeLibrary) {
 // The start-up files contribute one initialiser entry; any more would be a
 // static constructor of the program's own.
 TEST(Program, HasNoStaticConstructors) {
+  if (!support::kHasProcesses) GTEST_SKIP() << support::kNoProcesses;
   const std::string sections = support::command_output(std::string(WRENFOLD_READELF) + " -SW '" + kProgram + "'");
   const std::size_t at = sections.find(".init_array");
   ASSERT_NE(at, std::string::npos) << sections;

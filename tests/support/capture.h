@@ -1,9 +1,18 @@
 // Captures output at the file-descriptor level: scratch files, reading them
-// back, and what a callable writes to standard output.
+// back, and what a callable writes to standard output. WASI has no dup: a
+// descriptor is moved to another number there (fd_renumber), which closes
+// the first.
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
+#if defined(__wasi__)
+#include <wasi/api.h>
 
+#include <ctime>
+#endif
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,10 +22,23 @@ namespace support {
 
 // An unnamed temporary file, open for reading and writing.
 inline int scratch_file() {
+#if defined(__wasi__)
+  // No mkstemp: a name that no other file has, made from a count and the time.
+  static unsigned count = 0;
+  for (;;) {
+    const std::string name = "/tmp/wrenfold-out-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(++count);
+    const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) std::abort();
+    unlink(name.c_str());
+    return fd;
+  }
+#else
   char name[] = "/tmp/wrenfold-out-XXXXXX";
   const int fd = mkstemp(name);
   unlink(name);
   return fd;
+#endif
 }
 
 // Everything in fd from its start (from where it stands, for a pipe).
@@ -31,6 +53,19 @@ inline std::string read_all(int fd) {
 template <typename F>
 std::string capture_stdout(F&& body) {
   std::fflush(stdout);
+#if defined(__wasi__)
+  // Standard output moves to a placeholder's number, and the scratch file
+  // opened next takes the lowest free one, its own (fd_renumber only
+  // replaces an open descriptor); afterwards the file is read there, and
+  // standard output moves back over it.
+  const int saved = scratch_file();
+  if (__wasi_fd_renumber(STDOUT_FILENO, saved) != 0 || scratch_file() != STDOUT_FILENO) std::abort();
+  std::forward<F>(body)();
+  std::fflush(stdout);
+  std::string text = read_all(STDOUT_FILENO);
+  if (__wasi_fd_renumber(saved, STDOUT_FILENO) != 0) std::abort();
+  return text;
+#else
   const int sink = scratch_file();
   const int saved = dup(STDOUT_FILENO);
   dup2(sink, STDOUT_FILENO);
@@ -41,6 +76,7 @@ std::string capture_stdout(F&& body) {
   std::string text = read_all(sink);
   close(sink);
   return text;
+#endif
 }
 
 }  // namespace support

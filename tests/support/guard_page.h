@@ -1,10 +1,21 @@
 // Places bytes so that the last one is the last readable byte before an
 // inaccessible page: any read past the end faults at once. The readable area
 // has an inaccessible page before it too, so a read before begin() faults.
+//
+// WebAssembly has one linear memory, all of it accessible from address 0
+// up, and nothing after its end: there the area is the memory's last pages,
+// grown for it, so a read past end() traps, and nothing guards begin(). Of
+// two areas, the one made last is at the end, while the heap has room
+// enough not to grow the memory beyond it (each area leaves it 1 MiB).
 #pragma once
 
+#if defined(__wasm__)
+#include <cstdint>
+#include <new>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstddef>
 #include <cstdlib>
@@ -14,6 +25,19 @@ namespace support {
 
 class GuardPage {
  public:
+#if defined(__wasm__)
+  explicit GuardPage(std::size_t capacity = 1 << 16) {
+    constexpr std::size_t page = 1 << 16;
+    ::operator delete(::operator new(1 << 20));
+    const std::size_t pages = (capacity + page - 1) / page;
+    const auto first = __builtin_wasm_memory_grow(0, pages);
+    if (first == static_cast<decltype(first)>(-1)) std::abort();
+    begin_ = reinterpret_cast<char*>(static_cast<std::uintptr_t>(first) * page);
+    end_ = begin_ + pages * page;
+  }
+  // Linear memory cannot shrink: the pages stay, unused.
+  ~GuardPage() = default;
+#else
   explicit GuardPage(std::size_t capacity = 1 << 16) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     size_ = (capacity + page - 1) / page * page + 2 * page;
@@ -27,6 +51,7 @@ class GuardPage {
   GuardPage(const GuardPage&) = delete;
   GuardPage& operator=(const GuardPage&) = delete;
   ~GuardPage() { munmap(base_, size_); }
+#endif
 
   // Copies n bytes to the end of the readable area; returns where they start.
   char* place(const void* bytes, std::size_t n) { return copy_before(end_, bytes, n); }
@@ -48,10 +73,12 @@ class GuardPage {
     return at;
   }
 
-  char* base_ = nullptr;
   char* begin_ = nullptr;
   char* end_ = nullptr;
+#if !defined(__wasm__)
+  char* base_ = nullptr;
   std::size_t size_ = 0;
+#endif
 };
 
 }  // namespace support

@@ -1,13 +1,18 @@
 // Runs a program as a child process and collects its output and exit status.
+// WASI has no processes: there the tests that need one skip, saying so, and
+// ctest runs the programs under the runner itself (tests/wasi).
 #pragma once
 
+#if !defined(__wasi__)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
+#endif
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,9 +20,19 @@
 
 #include "tests/support/capture.h"
 
+#if !defined(__wasi__)
 extern char** environ;
+#endif
 
 namespace support {
+
+#if defined(__wasi__)
+inline constexpr bool kHasProcesses = false;
+#else
+inline constexpr bool kHasProcesses = true;
+#endif
+inline constexpr const char* kNoProcesses =
+    "WASI has no child processes: ctest runs the program under the runner instead (tests/wasi)";
 
 // How the child's standard output is set up: collected, a device that is
 // always full, closed, or a pipe whose reading end is already gone.
@@ -42,6 +57,14 @@ inline std::vector<std::string> emulator() {
   return words;
 }
 
+#if defined(__wasi__)
+// Never reached: callers skip first (kHasProcesses).
+inline Outcome run(const std::string&, const std::vector<std::string>& = {}, Stdout = Stdout::captured) {
+  std::abort();
+}
+
+inline std::string command_output(const std::string&) { std::abort(); }
+#else
 inline Outcome run(const std::string& path, const std::vector<std::string>& args = {}, Stdout mode = Stdout::captured) {
   const int out = scratch_file();
   const int err = scratch_file();
@@ -109,5 +132,6 @@ inline std::string command_output(const std::string& command) {
   pclose(pipe);
   return text;
 }
+#endif
 
 }  // namespace support

@@ -2,11 +2,22 @@
 // resolves to this program's own.
 #pragma once
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <string>
+
+#if defined(__wasi__)
+namespace support {
+
+// A WASI program is one module, linked whole, that loads nothing.
+inline bool linked_statically() { return true; }
+
+inline constexpr const char* kNoDynamicSymbols = "WASI: the program is one module and has no dynamic symbols";
+
+}  // namespace support
+#else
+#include <dlfcn.h>
+#include <link.h>
 
 namespace support {
 
@@ -44,3 +55,4 @@ inline void expect_resolves_to_this_program(const char* name, const void* ours) 
 }
 
 }  // namespace support
+#endif

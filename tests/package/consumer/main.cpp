@@ -1,7 +1,9 @@
 // A program built against an installed strlib: its routines work, and the
 // plain-named ones are the program's own definitions.
+#if !defined(__wasi__)
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 #include <string>
 
@@ -10,12 +12,16 @@
 
 namespace {
 
+std::int32_t truth(bool b) { return b ? -1 : 0; }
+
+#if defined(__wasi__)
+// A WASI program is one module, linked whole: no dynamic symbols.
+bool linked_statically() { return true; }
+#else
 std::string object_of(const void* address) {
   Dl_info info{};
   return dladdr(address, &info) ? info.dli_fname : "";
 }
-
-std::int32_t truth(bool b) { return b ? -1 : 0; }
 
 // A program linked with -static has no interpreter and no dynamic symbols.
 bool linked_statically() {
@@ -29,6 +35,7 @@ bool linked_statically() {
       &interpreter);
   return !interpreter;
 }
+#endif
 
 }  // namespace
 
@@ -46,10 +53,12 @@ int main() {
     harness::info("linked statically: no dynamic symbols to resolve");
     return harness::end();
   }
+#if !defined(__wasi__)
   const std::string self = object_of(reinterpret_cast<const void*>(&main));
   harness::check(truth(!self.empty()), "the program is a loaded object", "the program is not found");
   for (const char* name : {"strlen", "memset", "memcpy", "__memcpy_chk", "__memset_chk"}) {
     harness::check(truth(object_of(dlsym(RTLD_DEFAULT, name)) == self), name, name);
   }
+#endif
   return harness::end();
 }
