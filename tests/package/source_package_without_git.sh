@@ -6,7 +6,7 @@ set -eu
 build=$1 work=$2 name=$3
 rm -rf "$work"
 mkdir -p "$work"
-if sh "$(dirname "$0")/without_tool.sh" git "$work/path" \
+if sh "$(dirname "$0")/without_tool.sh" git \
     cpack --config "$build/CPackSourceConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"
   echo "cpack made the source package without git"

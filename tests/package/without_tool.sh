@@ -1,19 +1,23 @@
 #!/bin/sh
-# without_tool.sh TOOL WORK COMMAND...: runs COMMAND on a PATH of links to
-# every program of this one but TOOL, as on a machine that lacks TOOL.
+# without_tool.sh TOOL COMMAND...: runs COMMAND on a PATH of links to every
+# program of this one but TOOL, as on a machine that lacks TOOL. The links
+# live in a fresh temporary folder, whose path has no space: a build tool
+# found on the PATH is started by its full path, which make cannot quote.
 set -eu
-tool=$1 work=$2
-shift 2
-rm -rf "$work"
-mkdir -p "$work"
+tool=$1
+shift
+links=$(mktemp -d)
 IFS=:
 for dir in $PATH; do
   for program in "$dir"/*; do
     name=${program##*/}
-    if [ "$name" != "$tool" ] && [ -x "$program" ] && [ ! -e "$work/$name" ]; then
-      ln -s "$program" "$work/$name"
+    if [ "$name" != "$tool" ] && [ -x "$program" ] && [ ! -e "$links/$name" ]; then
+      ln -s "$program" "$links/$name"
     fi
   done
 done
 unset IFS
-PATH=$work exec "$@"
+status=0
+PATH=$links "$@" || status=$?
+rm -rf "$links"
+exit $status
