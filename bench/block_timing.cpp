@@ -11,7 +11,11 @@
 // the C library's alternate, and each routine's time is the median of its
 // samples. Prints one line per case: the routine, the case, strlib's and the
 // C library's nanoseconds per call.
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -34,9 +38,15 @@ using Fill = void* (*)(void*, int, std::size_t);
 constexpr auto kSample = std::chrono::milliseconds(20);
 constexpr int kSamples = 7;  // of each routine, per case
 
+// The C library's definition: the one after this program's, or on Windows
+// msvcrt.dll's, which the program's own plain names leave in place.
 template <typename F>
 F next_definition(const char* name) {
+#if defined(_WIN32)
+  auto* found = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("msvcrt.dll"), name));
+#else
   void* found = dlsym(RTLD_NEXT, name);
+#endif
   if (!found) std::abort();
   return reinterpret_cast<F>(found);
 }
@@ -135,9 +145,18 @@ constexpr std::size_t kMaxSize = 16 << 20;
 // Calls of a routine per pass: enough that the clock is read seldom.
 std::size_t calls_for(std::size_t n) { return std::max<std::size_t>(1, (64 << 10) / n); }
 
+// The first page boundary in the buffer, which holds a page more than it is
+// to serve (the C runtime on Windows has no aligned_alloc).
+unsigned char* page_aligned(std::vector<unsigned char>& buffer) {
+  const auto at = reinterpret_cast<std::uintptr_t>(buffer.data());
+  return buffer.data() + ((4096 - at % 4096) % 4096);
+}
+
 void sizes() {
-  auto* src = static_cast<unsigned char*>(std::aligned_alloc(4096, kMaxSize));
-  auto* dst_page = static_cast<unsigned char*>(std::aligned_alloc(4096, kMaxSize + 4096));
+  std::vector<unsigned char> src_buffer(kMaxSize + 4096);
+  std::vector<unsigned char> dst_buffer(kMaxSize + 2 * 4096);
+  unsigned char* src = page_aligned(src_buffer);
+  unsigned char* dst_page = page_aligned(dst_buffer);
   unsigned char* dst = dst_page + 2048;
   std::vector<unsigned char> moved(kMaxSize + 64, 0x5a);
   std::fill(src, src + kMaxSize, 0x5a);
@@ -160,8 +179,6 @@ void sizes() {
       for (std::size_t i = 0; i < calls; ++i) f(high, low, n);
     });
   }
-  std::free(src);
-  std::free(dst_page);
 }
 
 }  // namespace

@@ -14,15 +14,28 @@
 #include <cstddef>
 #include <type_traits>
 
+// Hidden from other modules. A PE image has no such visibility (what a DLL
+// exports is named apart, cmake's export list), so there the attribute,
+// which would draw a warning, is left out.
+#if defined(_WIN32)
+#define STRLIB_HIDDEN
+#else
+#define STRLIB_HIDDEN [[gnu::visibility("hidden")]]
+#endif
+
 namespace strlib::detail {
 
-[[gnu::visibility("hidden")]] std::size_t local_strlen(const char* s) noexcept;
-[[gnu::visibility("hidden")]] void* local_memset(void* dst, int value, std::size_t n) noexcept;
-[[gnu::visibility("hidden")]] void* local_memcpy(void* dst, const void* src, std::size_t n) noexcept;
+STRLIB_HIDDEN std::size_t local_strlen(const char* s) noexcept;
+STRLIB_HIDDEN void* local_memset(void* dst, int value, std::size_t n) noexcept;
+STRLIB_HIDDEN void* local_memcpy(void* dst, const void* src, std::size_t n) noexcept;
 
-// std::size_t's letter in a mangled name: unsigned long where it is 64-bit
-// (LP64), unsigned int on the 32-bit targets.
-#if __SIZEOF_SIZE_T__ == 8 && __SIZEOF_LONG__ == 8
+// std::size_t's letter in a mangled name: unsigned long long on LLP64
+// Windows, unsigned long where it is 64-bit (LP64) and on wasm32 (whose
+// unsigned long is 32-bit), unsigned int on the other 32-bit targets.
+#if defined(_WIN64)
+#define STRLIB_MANGLED_SIZE "y"
+using MangledSize = unsigned long long;
+#elif __SIZEOF_SIZE_T__ == 8 || defined(__wasm32__)
 #define STRLIB_MANGLED_SIZE "m"
 using MangledSize = unsigned long;
 #else

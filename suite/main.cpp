@@ -1,5 +1,10 @@
 // Runs the ten checks; the exit status is the number that failed.
 #include <csignal>
+#include <cstdio>
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "harness/harness.h"
 #include "suite/suite.h"
@@ -8,8 +13,14 @@ int main(int, char**) {
   // A reader that has gone away makes the report's writes fail, which
   // changes neither the counts nor the exit status: the signal that would
   // otherwise end the program at its first write into the closed pipe is
-  // ignored.
+  // ignored. Windows has no such signal; there standard output is put in
+  // binary mode, so that the report's lines end in LF as elsewhere, not in
+  // CR LF.
+#if defined(_WIN32)
+  _setmode(_fileno(stdout), _O_BINARY);
+#else
   std::signal(SIGPIPE, SIG_IGN);
+#endif
   harness::begin("Wrenfold: String/Pointer Iteration Tests");
   suite::test_string_ptr_iter();
   suite::test_string_ascii_sum();

@@ -10,7 +10,10 @@ rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"} >/dev/null
 package=$(dirname "$(find "$work/prefix" -name strlibConfig.cmake)")
-for components in routines strlib preload harness "routines;harness" ""; do
+# Windows has no preload object (WRENFOLD_PRELOAD=OFF).
+preload=preload
+[ "${WRENFOLD_PRELOAD:-ON}" = ON ] || preload=
+for components in routines strlib $preload harness "routines;harness" ""; do
   consumer_build=$work/$(echo "${components:-all}" | tr ';' '+')
   configure_consumer "$consumer" "$consumer_build" -Dstrlib_DIR="$package" -DCOMPONENTS="$components" >/dev/null
   cmake --build "$consumer_build" >/dev/null

@@ -36,6 +36,20 @@ preloaded() {
     LD_PRELOAD=$(basename "$preload_object") "$@"
 }
 
+# defines_itself PROGRAM NAME TYPES: PROGRAM's symbol table defines the C
+# function NAME, as a symbol of one of TYPES (nm's letters), and does not
+# import it. WRENFOLD_C_PREFIX is the target's prefix of C names (an
+# underscore on 32-bit x86 Windows). On Windows an import library's call
+# stub defines the name in the program too, beside the __imp_ pointer that
+# the DLL's address fills: that pointer tells an imported name.
+defines_itself() {
+  program=$1
+  [ -e "$program" ] || program=$program.exe  # Windows's name of it
+  symbols=$("${WRENFOLD_NM:-nm}" "$program") || return 1
+  echo "$symbols" | grep -q " [$3] ${WRENFOLD_C_PREFIX:-}$2\$" &&
+    ! echo "$symbols" | grep -q " I __imp_${WRENFOLD_C_PREFIX:-}$2\$"
+}
+
 # expect_one_strlib PROGRAM...: each program, linked with strlib::strlib and
 # strlib::routines together, runs (under $emulator, when the caller sets
 # one), holds each source file's object once (strlib's plain names among them: the
@@ -45,14 +59,17 @@ expect_one_strlib() {
   nm=${WRENFOLD_NM:-nm}
   for program; do
     ${emulator:-} "$program" || { echo "$program failed"; exit 1; }
+    [ -e "$program" ] || program=$program.exe  # Windows's name of it
     # The name is the file's alone, or its whole path (MIPS's debug builds).
-    sources=$("$nm" -a "$program" | awk '$2 == "a" { sub(/^[^ ]* a /, ""); if (/\.cpp$/) { n = split($0, part, "/"); print part[n] } }')
+    # (nm marks a file symbol "a" in ELF, "?" in PE, whose names are cut at
+    # 14 bytes: plain_names.cp.)
+    sources=$("$nm" -a "$program" | awk '$2 == "a" || $2 == "?" { sub(/^[^ ]* [a?] /, ""); sub(/\.cp$/, ".cpp"); if (/\.cpp$/) { n = split($0, part, "/"); print part[n] } }')
     twice=$(echo "$sources" | sort | uniq -d)
     if [ -n "$twice" ] || ! echo "$sources" | grep -qx plain_names.cpp; then
       echo "$program: objects of these sources twice (or no plain names of strlib): ${twice:-none}"
       exit 1
     fi
-    "$nm" --defined-only "$program" | grep -q ' T memcpy$' || { echo "$program: does not define memcpy"; exit 1; }
+    defines_itself "$program" memcpy T || { echo "$program: does not define memcpy"; exit 1; }
   done
   echo "$# programs with both libraries: one object of each source, memcpy their own"
 }

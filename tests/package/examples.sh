@@ -8,7 +8,6 @@
 set -eu
 . "$(dirname "$0")/consumer.sh"
 source=$1 build=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s' "${6:-}" | tr '|' ' ')
-nm=${WRENFOLD_NM:-nm}
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"} >/dev/null
@@ -17,7 +16,13 @@ expect() {
   program=$1
   shift
   printf '%s\n' "$@" >"$work/expected"
-  $emulator "$examples/$program" >"$work/printed"
+  # The examples' standard output is in text mode, which on Windows
+  # (WRENFOLD_CRLF=1) ends each line in CR LF.
+  if [ -n "${WRENFOLD_CRLF:-}" ]; then
+    $emulator "$examples/$program" | tr -d '\r' >"$work/printed"
+  else
+    $emulator "$examples/$program" >"$work/printed"
+  fi
   if ! cmp -s "$work/expected" "$work/printed"; then
     echo "$examples/$program printed:"
     cat "$work/printed"
@@ -29,9 +34,8 @@ expect() {
 
 # Whether the program defines each plain name: "yes" or "no" for all.
 defines_plain_names() {
-  defined=$("$nm" --defined-only "$examples/$1")
   for name in strlen memset memcpy; do
-    if echo "$defined" | grep -q " [TW] $name\$"; then has=yes; else has=no; fi
+    if defines_itself "$examples/$1" "$name" TW; then has=yes; else has=no; fi
     if [ "$has" != "$2" ]; then
       echo "$1: defines $name: $has, expected $2"
       exit 1

@@ -15,5 +15,8 @@ $emulator "$work/prefix/bin/string_pointer_tests" >/dev/null
 configure_consumer "$consumer" "$work/build" -Dstrlib_DIR="$(dirname "$(find "$work/prefix" -name strlibConfig.cmake)")"
 cmake --build "$work/build"
 $emulator "$work/build/consumer"
+for name in strlen memset memcpy __memcpy_chk __memset_chk; do
+  defines_itself "$work/build/consumer" "$name" T || { echo "consumer: does not define $name"; exit 1; }
+done
 expect_one_strlib "$work/build/routines_then_strlib" "$work/build/strlib_then_routines" \
   "$work/build/words_then_strlib" "$work/build/strlib_then_words"

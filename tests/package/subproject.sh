@@ -13,6 +13,7 @@ set -eu
 . "$(dirname "$0")/consumer.sh"
 source=$1 project=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s' "${6:-}" | tr '|' ' ')
 rm -rf "$work"
+exe=${WRENFOLD_EXECUTABLE_SUFFIX:-}  # .exe on Windows
 for run in "FetchContent:${WRENFOLD_CONFIG:-}" add_subdirectory: add_subdirectory:Debug; do
   via=${run%%:*} config=${run#*:}
   build=$work/$via-${config:-none}
@@ -27,7 +28,7 @@ for run in "FetchContent:${WRENFOLD_CONFIG:-}" add_subdirectory: add_subdirector
     exit 1
   fi
   ctest --test-dir "$build" --output-on-failure
-  if [ -n "$(find "$build" -name string_pointer_tests)" ]; then
+  if [ -n "$(find "$build" -name "string_pointer_tests$exe")" ]; then
     echo "$via ($config): the consumer's all built string_pointer_tests"
     exit 1
   fi
@@ -35,7 +36,7 @@ for run in "FetchContent:${WRENFOLD_CONFIG:-}" add_subdirectory: add_subdirector
     "$build/strlib_then_words"
   cmake --install "$build" --prefix "$build/prefix" >/dev/null
   installed=$(cd "$build/prefix" && find . ! -type d)
-  if [ "$installed" != ./bin/consumer ]; then
+  if [ "$installed" != "./bin/consumer$exe" ]; then
     echo "$via ($config): the consumer's install put down more than its program:"
     echo "$installed"
     exit 1
@@ -54,7 +55,7 @@ configure_consumer "$project" "$build" -DSTRLIB_SOURCE="$source" -DVIA_ADD_SUBDI
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 cmake --build "$build" -j >/dev/null
 cmake --install "$build" --prefix "$build/prefix" >/dev/null
-for file in bin/consumer bin/string_pointer_tests include/strlib/strlib.h share/doc/wrenfold/LICENSE; do
+for file in "bin/consumer$exe" "bin/string_pointer_tests$exe" include/strlib/strlib.h share/doc/wrenfold/LICENSE; do
   [ -e "$build/prefix/$file" ] || { echo "WRENFOLD_INSTALL=ON: the install has no $file"; exit 1; }
 done
 # A Debug build's archive is libstrlibd.a.

@@ -3,6 +3,11 @@
 #pragma once
 
 #include <unistd.h>
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +16,17 @@
 
 namespace support {
 
+#if defined(_WIN32)
+// A new file in the temporary folder, which the C library deletes when its
+// descriptor closes (an open file cannot be unlinked on Windows). Binary,
+// so that what is read back is what was written, LF for LF.
+inline int scratch_file() {
+  char folder[MAX_PATH];
+  char name[MAX_PATH];
+  if (!GetTempPathA(MAX_PATH, folder) || !GetTempFileNameA(folder, "wfo", 0, name)) return -1;
+  return _open(name, _O_RDWR | _O_BINARY | _O_TEMPORARY);
+}
+#else
 // An unnamed temporary file, open for reading and writing.
 inline int scratch_file() {
   char name[] = "/tmp/wrenfold-out-XXXXXX";
@@ -18,6 +34,7 @@ inline int scratch_file() {
   unlink(name);
   return fd;
 }
+#endif
 
 // Everything in fd from its start (from where it stands, for a pipe).
 inline std::string read_all(int fd) {

@@ -2,11 +2,31 @@
 // resolves to this program's own.
 #pragma once
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <string>
+
+#if defined(_WIN32)
+
+namespace support {
+
+// Why the checks of what the process resolves do not apply on Windows.
+inline constexpr const char* kNoInterposition =
+    "PE has no symbol interposition: each module, DLLs included, binds to the definitions it was linked with";
+
+// The prefix of a C name's symbol: an underscore on 32-bit x86.
+#if defined(_WIN64)
+inline constexpr const char* kSymbolPrefix = "";
+#else
+inline constexpr const char* kSymbolPrefix = "_";
+#endif
+
+}  // namespace support
+
+#else
+
+#include <dlfcn.h>
+#include <link.h>
 
 namespace support {
 
@@ -44,3 +64,5 @@ inline void expect_resolves_to_this_program(const char* name, const void* ours) 
 }
 
 }  // namespace support
+
+#endif

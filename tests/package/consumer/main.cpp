@@ -1,7 +1,9 @@
 // A program built against an installed strlib: its routines work, and the
 // plain-named ones are the program's own definitions.
+#if !defined(_WIN32)
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 #include <string>
 
@@ -10,12 +12,13 @@
 
 namespace {
 
+std::int32_t truth(bool b) { return b ? -1 : 0; }
+
+#if !defined(_WIN32)
 std::string object_of(const void* address) {
   Dl_info info{};
   return dladdr(address, &info) ? info.dli_fname : "";
 }
-
-std::int32_t truth(bool b) { return b ? -1 : 0; }
 
 // A program linked with -static has no interpreter and no dynamic symbols.
 bool linked_statically() {
@@ -29,6 +32,7 @@ bool linked_statically() {
       &interpreter);
   return !interpreter;
 }
+#endif
 
 }  // namespace
 
@@ -42,6 +46,12 @@ int main() {
   harness::check(truth(strlib::samestr(STRLIB_VERSION, PACKAGE_VERSION)), "version.h names the package's version",
                  STRLIB_VERSION);
 #endif
+#if defined(_WIN32)
+  // PE has no dynamic symbols to resolve: run.sh reads the program's symbol
+  // table instead.
+  harness::info("Windows: no dynamic symbols to resolve");
+  return harness::end();
+#else
   if (linked_statically()) {
     harness::info("linked statically: no dynamic symbols to resolve");
     return harness::end();
@@ -52,4 +62,5 @@ int main() {
     harness::check(truth(object_of(dlsym(RTLD_DEFAULT, name)) == self), name, name);
   }
   return harness::end();
+#endif
 }
