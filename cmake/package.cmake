@@ -56,7 +56,10 @@ foreach(component IN LISTS _strlib_components)
   endif()
   # A shared library is an install component (a .deb) of its own; its
   # unversioned link, which only a build links against, is a development file.
+  # On Windows a DLL goes beside the programs, its import library with the
+  # archives.
   install(TARGETS ${_strlib_targets_${component}} EXPORT strlib_${component} ${_package_install}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${component} NAMELINK_COMPONENT development)
   install(EXPORT strlib_${component} NAMESPACE strlib:: FILE strlib_${component}Targets.cmake

@@ -9,6 +9,7 @@ build=$1 consumer=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s'
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"} >/dev/null
+installed_dlls "$work/prefix"
 package=$(dirname "$(find "$work/prefix" -name strlibConfig.cmake)")
 # Windows has no preload object (WRENFOLD_PRELOAD=OFF).
 preload=preload

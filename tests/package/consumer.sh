@@ -12,6 +12,13 @@ configure_consumer() {
     -DCMAKE_CXX_FLAGS="${WRENFOLD_CXXFLAGS:-}" -DCMAKE_EXE_LINKER_FLAGS="${WRENFOLD_LDFLAGS:-}" "$@"
 }
 
+# installed_dlls PREFIX: on Windows, where a program finds its DLLs beside
+# it or on wine's WINEPATH, the programs started after this find those of
+# PREFIX/bin (the routines DLL, with BUILD_SHARED_LIBS).
+installed_dlls() {
+  [ "${WRENFOLD_SYSTEM:-}" != Windows ] || export WINEPATH="Z:$1/bin${WINEPATH:+;$WINEPATH}"
+}
+
 # build_with_pkg_config SOURCE PROGRAM: the compiler alone, with the flags of
 # strlib.pc and wrenfold_harness.pc as found by pkg-config's search path.
 build_with_pkg_config() {
@@ -50,6 +57,11 @@ defines_itself() {
     ! echo "$symbols" | grep -q " I __imp_${WRENFOLD_C_PREFIX:-}$2\$"
 }
 
+# routines_dll: true when strlib_routines is a DLL (Windows, with
+# BUILD_SHARED_LIBS), which no program links with libstrlib.a.
+routines_dll() { [ "${WRENFOLD_SYSTEM:-}" = Windows ] && [ "${WRENFOLD_SHARED_LIBS:-OFF}" = ON ]; }
+routines_dll_reason="the routines are a DLL, whose import library defines each routine too: no program links both libraries"
+
 # expect_one_strlib PROGRAM...: each program, linked with strlib::strlib and
 # strlib::routines together, runs (under $emulator, when the caller sets
 # one), holds each source file's object once (strlib's plain names among them: the
@@ -57,6 +69,10 @@ defines_itself() {
 # memcpy itself.
 expect_one_strlib() {
   nm=${WRENFOLD_NM:-nm}
+  if routines_dll && [ ! -e "$1.exe" ]; then
+    echo "$routines_dll_reason"
+    return 0
+  fi
   for program; do
     ${emulator:-} "$program" || { echo "$program failed"; exit 1; }
     [ -e "$program" ] || program=$program.exe  # Windows's name of it

@@ -11,6 +11,7 @@ source=$1 build=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s' "
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"} >/dev/null
+installed_dlls "$work/prefix"
 
 expect() {
   program=$1

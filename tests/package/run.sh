@@ -11,6 +11,7 @@ build=$1 consumer=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s'
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"}
+installed_dlls "$work/prefix"
 $emulator "$work/prefix/bin/string_pointer_tests" >/dev/null
 configure_consumer "$consumer" "$work/build" -Dstrlib_DIR="$(dirname "$(find "$work/prefix" -name strlibConfig.cmake)")"
 cmake --build "$work/build"

@@ -48,25 +48,38 @@ TEST(Fortified, CopiesAndFillsUpToTheRoom) {
 bool trapped(int status) { return static_cast<DWORD>(status) == EXCEPTION_ILLEGAL_INSTRUCTION; }
 
 // A page that the death test's child, a new run of this program, maps too:
-// the mapping's name reaches it in the environment.
-unsigned char* shared_page(std::size_t size) {
+// the mapping's name reaches it in the environment. Each child runs the test
+// from its start again, so the page is filled by the process that makes it
+// alone, not again in each child.
+unsigned char* shared_page(std::size_t size, unsigned char fill) {
   const char* given = std::getenv("WRENFOLD_SHARED_PAGE");
   std::string name = given ? given : std::to_string(GetCurrentProcessId());
-  if (!given) name.insert(0, "wrenfold-page-");
-  if (!given) _putenv_s("WRENFOLD_SHARED_PAGE", name.c_str());
+  if (!given) {
+    name.insert(0, "wrenfold-page-");
+    _putenv_s("WRENFOLD_SHARED_PAGE", name.c_str());
+  }
   HANDLE mapping =
       CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, static_cast<DWORD>(size), name.c_str());
-  return mapping ? static_cast<unsigned char*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, size)) : nullptr;
+  if (!mapping) return nullptr;
+  const bool made_here = GetLastError() != ERROR_ALREADY_EXISTS;
+  auto* page = static_cast<unsigned char*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, size));
+  if (page && made_here)
+    for (std::size_t i = 0; i < size; ++i) page[i] = fill;
+  return page;
 }
 void unmap_shared_page(unsigned char* page, std::size_t) { UnmapViewOfFile(page); }
 #else
 // Killed by a signal other than the C library's abort.
 bool trapped(int status) { return WIFSIGNALED(status) && WTERMSIG(status) != SIGABRT; }
 
-// A page shared with the death test's child, a fork of this process.
-unsigned char* shared_page(std::size_t size) {
+// A page shared with the death test's child, a fork of this process,
+// filled with `fill`.
+unsigned char* shared_page(std::size_t size, unsigned char fill) {
   void* map = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  return map == MAP_FAILED ? nullptr : static_cast<unsigned char*>(map);
+  if (map == MAP_FAILED) return nullptr;
+  auto* page = static_cast<unsigned char*>(map);
+  for (std::size_t i = 0; i < size; ++i) page[i] = fill;
+  return page;
 }
 void unmap_shared_page(unsigned char* page, std::size_t size) { munmap(page, size); }
 #endif
@@ -90,9 +103,8 @@ TEST(FortifiedDeathTest, AnOverflowingCopyOrFillNamesItselfAndTraps) {
 // been written by then.
 TEST(FortifiedDeathTest, NothingIsWrittenBeforeTheTrap) {
   const std::size_t size = 4096;
-  unsigned char* page = shared_page(size);
+  unsigned char* page = shared_page(size, 0x5a);
   ASSERT_NE(page, nullptr);
-  for (std::size_t i = 0; i < size; ++i) page[i] = 0x5a;
   const std::vector<unsigned char> source(size, 1);
   EXPECT_EXIT(__memcpy_chk(page, source.data(), 100, 99), trapped, "");
   EXPECT_EXIT(__memset_chk(page, 0, size, 1), trapped, "");
