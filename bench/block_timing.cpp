@@ -145,16 +145,18 @@ constexpr std::size_t kMaxSize = 16 << 20;
 // Calls of a routine per pass: enough that the clock is read seldom.
 std::size_t calls_for(std::size_t n) { return std::max<std::size_t>(1, (64 << 10) / n); }
 
+constexpr std::size_t kPage = 4096;
+
 // The first page boundary in the buffer, which holds a page more than it is
 // to serve (the C runtime on Windows has no aligned_alloc).
 unsigned char* page_aligned(std::vector<unsigned char>& buffer) {
   const auto at = reinterpret_cast<std::uintptr_t>(buffer.data());
-  return buffer.data() + ((4096 - at % 4096) % 4096);
+  return buffer.data() + ((kPage - at % kPage) % kPage);
 }
 
 void sizes() {
-  std::vector<unsigned char> src_buffer(kMaxSize + 4096);
-  std::vector<unsigned char> dst_buffer(kMaxSize + 2 * 4096);
+  std::vector<unsigned char> src_buffer(kMaxSize + kPage);
+  std::vector<unsigned char> dst_buffer(kMaxSize + 2 * kPage);
   unsigned char* src = page_aligned(src_buffer);
   unsigned char* dst_page = page_aligned(dst_buffer);
   unsigned char* dst = dst_page + 2048;
