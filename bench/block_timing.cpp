@@ -11,7 +11,9 @@
 // the C library's alternate, and each routine's time is the median of its
 // samples. Prints one line per case: the routine, the case, strlib's and the
 // C library's nanoseconds per call.
-#if !defined(__wasi__)
+#if defined(_WIN32)
+#include <windows.h>
+#elif !defined(__wasi__)
 #include <dlfcn.h>
 #endif
 
@@ -44,9 +46,15 @@ extern "C" void* libset(void*, int, std::size_t);
 extern "C" void* libmove(void*, const void*, std::size_t);
 namespace {
 #else
+// The C library's definition: the one after this program's, or on Windows
+// msvcrt.dll's, which the program's own plain names leave in place.
 template <typename F>
 F next_definition(const char* name) {
+#if defined(_WIN32)
+  auto* found = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("msvcrt.dll"), name));
+#else
   void* found = dlsym(RTLD_NEXT, name);
+#endif
   if (!found) std::abort();
   return reinterpret_cast<F>(found);
 }
@@ -152,9 +160,20 @@ constexpr std::size_t kMaxSize = 16 << 20;
 // Calls of a routine per pass: enough that the clock is read seldom.
 std::size_t calls_for(std::size_t n) { return std::max<std::size_t>(1, (64 << 10) / n); }
 
+constexpr std::size_t kPage = 4096;
+
+// The first page boundary in the buffer, which holds a page more than it is
+// to serve (the C runtime on Windows has no aligned_alloc).
+unsigned char* page_aligned(std::vector<unsigned char>& buffer) {
+  const auto at = reinterpret_cast<std::uintptr_t>(buffer.data());
+  return buffer.data() + ((kPage - at % kPage) % kPage);
+}
+
 void sizes() {
-  auto* src = static_cast<unsigned char*>(std::aligned_alloc(4096, kMaxSize));
-  auto* dst_page = static_cast<unsigned char*>(std::aligned_alloc(4096, kMaxSize + 4096));
+  std::vector<unsigned char> src_buffer(kMaxSize + kPage);
+  std::vector<unsigned char> dst_buffer(kMaxSize + 2 * kPage);
+  unsigned char* src = page_aligned(src_buffer);
+  unsigned char* dst_page = page_aligned(dst_buffer);
   unsigned char* dst = dst_page + 2048;
   std::vector<unsigned char> moved(kMaxSize + 64, 0x5a);
   std::fill(src, src + kMaxSize, 0x5a);
@@ -177,8 +196,6 @@ void sizes() {
       for (std::size_t i = 0; i < calls; ++i) f(high, low, n);
     });
   }
-  std::free(src);
-  std::free(dst_page);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ foreach(component IN LISTS _strlib_components)
   endif()
   # A shared library is an install component (a .deb) of its own; its
   # unversioned link, which only a build links against, is a development file.
-  # Each layout has export sets of its own: the lib layout's are the ones a
+  # On Windows a DLL goes beside the programs, its import library with the
+  # archives. Each layout has export sets of its own: the lib layout's are the ones a
   # subproject's consumer may name.
   foreach(layout IN LISTS _wrenfold_layouts)
     set(libdir ${_wrenfold_libdir_${layout}})
@@ -65,6 +66,7 @@ foreach(component IN LISTS _strlib_components)
     endif()
     install(TARGETS ${_strlib_targets_${component}} EXPORT ${export} ${_package_install}
       ${_wrenfold_layout_install_${layout}}
+      RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component}_${layout}
       ARCHIVE DESTINATION ${libdir} COMPONENT development_${layout}
       LIBRARY DESTINATION ${libdir} COMPONENT ${component}_${layout} NAMELINK_COMPONENT development_${layout})
     install(EXPORT ${export} NAMESPACE strlib:: FILE strlib_${component}Targets.cmake

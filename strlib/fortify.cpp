@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "strlib/local_names.h"
 #include "strlib/strlib.h"
 #include "strlib/write_error.h"
 
@@ -49,17 +50,17 @@ void check_room(const char* routine, std::size_t n, std::size_t room) {
 
 }  // namespace
 
-extern "C" void* __memcpy_chk(void* dst, const void* src, std::size_t n, std::size_t room) noexcept {
+extern "C" void* __memcpy_chk(void* dst, const void* src, std::size_t n, std::size_t room) STRLIB_C_NOEXCEPT {
   check_room("memcpy", n, room);
   return strlib::memcpy(dst, src, n);
 }
 
-extern "C" void* __memset_chk(void* dst, int value, std::size_t n, std::size_t room) noexcept {
+extern "C" void* __memset_chk(void* dst, int value, std::size_t n, std::size_t room) STRLIB_C_NOEXCEPT {
   check_room("memset", n, room);
   return strlib::memset(dst, value, n);
 }
 
 // Named to the linker by strlib::strlib and strlib.pc, as plain_names_object.
 namespace strlib::detail {
-[[gnu::visibility("hidden")]] extern const char fortify_object[] = "";
+STRLIB_HIDDEN extern const char fortify_object[] = "";
 }

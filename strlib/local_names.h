@@ -14,11 +14,20 @@
 #include <cstddef>
 #include <type_traits>
 
+// Hidden from other modules. A PE image has no such visibility (what a DLL
+// exports is named apart, cmake's export list), so there the attribute,
+// which would draw a warning, is left out.
+#if defined(_WIN32)
+#define STRLIB_HIDDEN
+#else
+#define STRLIB_HIDDEN [[gnu::visibility("hidden")]]
+#endif
+
 namespace strlib::detail {
 
-[[gnu::visibility("hidden")]] std::size_t local_strlen(const char* s) noexcept;
-[[gnu::visibility("hidden")]] void* local_memset(void* dst, int value, std::size_t n) noexcept;
-[[gnu::visibility("hidden")]] void* local_memcpy(void* dst, const void* src, std::size_t n) noexcept;
+STRLIB_HIDDEN std::size_t local_strlen(const char* s) noexcept;
+STRLIB_HIDDEN void* local_memset(void* dst, int value, std::size_t n) noexcept;
+STRLIB_HIDDEN void* local_memcpy(void* dst, const void* src, std::size_t n) noexcept;
 
 // std::size_t's letter in a mangled name: unsigned long long on LLP64
 // Windows, unsigned long where it is 64-bit (LP64) and on wasm32 (whose

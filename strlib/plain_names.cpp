@@ -4,13 +4,13 @@
 #include "strlib/local_names.h"
 #include "strlib/strlib.h"
 
-extern "C" std::size_t strlen(const char* s) noexcept { return strlib::detail::local_strlen(s); }
+extern "C" std::size_t strlen(const char* s) STRLIB_C_NOEXCEPT { return strlib::detail::local_strlen(s); }
 
-extern "C" void* memset(void* dst, int value, std::size_t n) noexcept {
+extern "C" void* memset(void* dst, int value, std::size_t n) STRLIB_C_NOEXCEPT {
   return strlib::detail::local_memset(dst, value, n);
 }
 
-extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept {
+extern "C" void* memcpy(void* dst, const void* src, std::size_t n) STRLIB_C_NOEXCEPT {
   return strlib::detail::local_memcpy(dst, src, n);
 }
 
@@ -19,5 +19,5 @@ extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept {
 // already defines the plain names: the sanitizers' runtime, or a shared
 // library linked with strlib::strlib, which cannot export this hidden symbol.
 namespace strlib::detail {
-[[gnu::visibility("hidden")]] extern const char plain_names_object[] = "";
+STRLIB_HIDDEN extern const char plain_names_object[] = "";
 }

@@ -13,18 +13,27 @@
 // runtimes included) reaches them. The declarations match the C library's, so
 // <cstring> can be included before or after this header; after it, they
 // repeat its declarations, which -Wredundant-decls would report.
+// mingw-w64's declare them without noexcept (and its fortified memcpy and
+// memset are inline definitions without it), and C++ wants every
+// declaration of a function with the same exception specification: there
+// these are declared without it too.
+#if defined(__MINGW32__)
+#define STRLIB_C_NOEXCEPT
+#else
+#define STRLIB_C_NOEXCEPT noexcept
+#endif
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wredundant-decls"
 extern "C" {
-std::size_t strlen(const char* s) noexcept;
-void* memset(void* dst, int value, std::size_t n) noexcept;
-void* memcpy(void* dst, const void* src, std::size_t n) noexcept;
+std::size_t strlen(const char* s) STRLIB_C_NOEXCEPT;
+void* memset(void* dst, int value, std::size_t n) STRLIB_C_NOEXCEPT;
+void* memcpy(void* dst, const void* src, std::size_t n) STRLIB_C_NOEXCEPT;
 
 // What fortified callers (-D_FORTIFY_SOURCE) call where the compiler knows
 // the destination's size: memcpy and memset once room >= n; otherwise the
 // program stops on a trap instruction before anything is written.
-void* __memcpy_chk(void* dst, const void* src, std::size_t n, std::size_t room) noexcept;
-void* __memset_chk(void* dst, int value, std::size_t n, std::size_t room) noexcept;
+void* __memcpy_chk(void* dst, const void* src, std::size_t n, std::size_t room) STRLIB_C_NOEXCEPT;
+void* __memset_chk(void* dst, int value, std::size_t n, std::size_t room) STRLIB_C_NOEXCEPT;
 }
 #pragma GCC diagnostic pop
 

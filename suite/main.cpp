@@ -1,5 +1,9 @@
 // Runs the ten checks; the exit status is the number that failed.
-#if !defined(__wasi__)
+#if defined(_WIN32)
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#elif !defined(__wasi__)
 #include <csignal>
 #endif
 
@@ -10,9 +14,13 @@ int main(int, char**) {
   // A reader that has gone away makes the report's writes fail, which
   // changes neither the counts nor the exit status: the signal that would
   // otherwise end the program at its first write into the closed pipe is
-  // ignored. WASI has no signals: a failed write there is an error
-  // returned, as with the signal ignored.
-#if !defined(__wasi__)
+  // ignored. Windows and WASI have no such signal: a failed write there is
+  // an error returned, as with the signal ignored. On Windows standard
+  // output is put in binary mode, so that the report's lines end in LF as
+  // elsewhere, not in CR LF.
+#if defined(_WIN32)
+  _setmode(_fileno(stdout), _O_BINARY);
+#elif !defined(__wasi__)
   std::signal(SIGPIPE, SIG_IGN);
 #endif
   harness::begin("Wrenfold: String/Pointer Iteration Tests");

@@ -9,8 +9,12 @@ build=$1 consumer=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s'
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"} >/dev/null
+installed_dlls "$work/prefix"
 package=$(dirname "$(find "$work/prefix" -name strlibConfig.cmake)")
-for components in routines strlib preload harness "routines;harness" ""; do
+# Windows has no preload object (WRENFOLD_PRELOAD=OFF).
+preload=preload
+[ "${WRENFOLD_PRELOAD:-ON}" = ON ] || preload=
+for components in routines strlib $preload harness "routines;harness" ""; do
   consumer_build=$work/$(echo "${components:-all}" | tr ';' '+')
   configure_consumer "$consumer" "$consumer_build" -Dstrlib_DIR="$package" -DCOMPONENTS="$components" >/dev/null
   cmake --build "$consumer_build" >/dev/null

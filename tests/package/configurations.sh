@@ -23,6 +23,7 @@ install_both() {
   for installed in "$@"; do
     if [ "$installed" = "$tested" ]; then from=$build; else from=$work/$other; fi
     cmake --install "$from" --prefix "$work/prefix" --config "$installed" >/dev/null
+    installed_dlls "$work/prefix"
   done
 }
 install_both "$other" "$tested"
@@ -62,8 +63,10 @@ named() {
   for flag in $(pkg-config --libs-only-l strlib strlib_routines wrenfold_harness); do
     case $flag in
       -l:*) file=${flag#-l:} ;;
-      # A shared libstrlib_routines with BUILD_SHARED_LIBS.
+      # A shared libstrlib_routines with BUILD_SHARED_LIBS (on Windows, the
+      # DLL's import library).
       *) file=lib${flag#-l}.a
+        [ -e "$PKG_CONFIG_LIBDIR/../$file" ] || file=lib${flag#-l}.dll.a
         [ -e "$PKG_CONFIG_LIBDIR/../$file" ] || file=lib${flag#-l}.so ;;
     esac
     [ -e "$PKG_CONFIG_LIBDIR/../$file" ] || { echo "$2 installed last: the .pc files name $file, which is not installed" >&2; exit 1; }

@@ -12,6 +12,13 @@ configure_consumer() {
     -DCMAKE_CXX_FLAGS="${WRENFOLD_CXXFLAGS:-}" -DCMAKE_EXE_LINKER_FLAGS="${WRENFOLD_LDFLAGS:-}" "$@"
 }
 
+# installed_dlls PREFIX: on Windows, where a program finds its DLLs beside
+# it or on wine's WINEPATH, the programs started after this find those of
+# PREFIX/bin (the routines DLL, with BUILD_SHARED_LIBS).
+installed_dlls() {
+  [ "${WRENFOLD_SYSTEM:-}" != Windows ] || export WINEPATH="Z:$1/bin${WINEPATH:+;$WINEPATH}"
+}
+
 # build_with_pkg_config SOURCE PROGRAM: the compiler alone, with the flags of
 # strlib.pc and wrenfold_harness.pc as found by pkg-config's search path.
 build_with_pkg_config() {
@@ -57,6 +64,25 @@ wasm_plain_names_are_strlibs() {
   }
 }
 
+# defines_itself PROGRAM NAME TYPES: PROGRAM's symbol table defines the C
+# function NAME, as a symbol of one of TYPES (nm's letters), and does not
+# import it. WRENFOLD_C_PREFIX is the target's prefix of C names (an
+# underscore on 32-bit x86 Windows). On Windows an import library's call
+# stub defines the name in the program too, beside the __imp_ pointer that
+# the DLL's address fills: that pointer tells an imported name.
+defines_itself() {
+  program=$1
+  [ -e "$program" ] || program=$program.exe  # Windows's name of it
+  symbols=$("${WRENFOLD_NM:-nm}" "$program") || return 1
+  echo "$symbols" | grep -q " [$3] ${WRENFOLD_C_PREFIX:-}$2\$" &&
+    ! echo "$symbols" | grep -q " I __imp_${WRENFOLD_C_PREFIX:-}$2\$"
+}
+
+# routines_dll: true when strlib_routines is a DLL (Windows, with
+# BUILD_SHARED_LIBS), which no program links with libstrlib.a.
+routines_dll() { [ "${WRENFOLD_SYSTEM:-}" = Windows ] && [ "${WRENFOLD_SHARED_LIBS:-OFF}" = ON ]; }
+routines_dll_reason="the routines are a DLL, whose import library defines each routine too: no program links both libraries"
+
 # expect_one_strlib PROGRAM...: each program, linked with strlib::strlib and
 # strlib::routines together, runs (under $emulator, when the caller sets
 # one), holds each source file's object once (strlib's plain names among them: the
@@ -67,21 +93,28 @@ wasm_plain_names_are_strlibs() {
 # are strlib's.
 expect_one_strlib() {
   nm=${WRENFOLD_NM:-nm}
+  if routines_dll && [ ! -e "$1.exe" ]; then
+    echo "$routines_dll_reason"
+    return 0
+  fi
   for program; do
     program=$program$exe
     ${emulator:-} "$program" || { echo "$program failed"; exit 1; }
+    [ -e "$program" ] || program=$program.exe  # Windows's name of it
     if [ "$exe" = .wasm ]; then
       wasm_plain_names_are_strlibs "$program"
       continue
     fi
     # The name is the file's alone, or its whole path (MIPS's debug builds).
-    sources=$("$nm" -a "$program" | awk '$2 == "a" { sub(/^[^ ]* a /, ""); if (/\.cpp$/) { n = split($0, part, "/"); print part[n] } }')
+    # (nm marks a file symbol "a" in ELF, "?" in PE, whose names are cut at
+    # 14 bytes: plain_names.cp.)
+    sources=$("$nm" -a "$program" | awk '$2 == "a" || $2 == "?" { sub(/^[^ ]* [a?] /, ""); sub(/\.cp$/, ".cpp"); if (/\.cpp$/) { n = split($0, part, "/"); print part[n] } }')
     twice=$(echo "$sources" | sort | uniq -d)
     if [ -n "$twice" ] || ! echo "$sources" | grep -qx plain_names.cpp; then
       echo "$program: objects of these sources twice (or no plain names of strlib): ${twice:-none}"
       exit 1
     fi
-    "$nm" --defined-only "$program" | grep -q ' T memcpy$' || { echo "$program: does not define memcpy"; exit 1; }
+    defines_itself "$program" memcpy T || { echo "$program: does not define memcpy"; exit 1; }
   done
   if [ "$exe" = .wasm ]; then
     echo "$# programs with both libraries: they run, their plain names strlib's"

@@ -13,6 +13,7 @@ source=$1 build=$2 project=$3 work=$4 compiler=$5 toolchain=${6:-} emulator=$(pr
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 cmake --install "$build" --prefix "$work/installed" ${config:+--config "$config"} >/dev/null
+installed_dlls "$work/installed"
 installed=$(dirname "$(find "$work/installed" -name strlibConfig.cmake)")
 for via in add_subdirectory FetchContent; do
   consumer_build=$work/$via

@@ -8,16 +8,22 @@
 set -eu
 . "$(dirname "$0")/consumer.sh"
 source=$1 build=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s' "${6:-}" | tr '|' ' ')
-nm=${WRENFOLD_NM:-nm}
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"} >/dev/null
+installed_dlls "$work/prefix"
 
 expect() {
   program=$1
   shift
   printf '%s\n' "$@" >"$work/expected"
-  $emulator "$examples/$program$exe" >"$work/printed"
+  # The examples' standard output is in text mode, which on Windows
+  # (WRENFOLD_CRLF=1) ends each line in CR LF.
+  if [ -n "${WRENFOLD_CRLF:-}" ]; then
+    $emulator "$examples/$program$exe" | tr -d '\r' >"$work/printed"
+  else
+    $emulator "$examples/$program$exe" >"$work/printed"
+  fi
   if ! cmp -s "$work/expected" "$work/printed"; then
     echo "$examples/$program printed:"
     cat "$work/printed"
@@ -34,9 +40,8 @@ defines_plain_names() {
     [ "$2" = yes ] && wasm_plain_names_are_strlibs "$examples/$1$exe"
     return 0
   fi
-  defined=$("$nm" --defined-only "$examples/$1")
   for name in strlen memset memcpy; do
-    if echo "$defined" | grep -q " [TW] $name\$"; then has=yes; else has=no; fi
+    if defines_itself "$examples/$1" "$name" TW; then has=yes; else has=no; fi
     if [ "$has" != "$2" ]; then
       echo "$1: defines $name: $has, expected $2"
       exit 1

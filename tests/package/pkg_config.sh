@@ -13,6 +13,7 @@ rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"}
 mv "$work/prefix" "$work/moved"
+installed_dlls "$work/moved"
 PKG_CONFIG_LIBDIR=$(dirname "$(find "$work/moved" -name strlib.pc)")
 export PKG_CONFIG_LIBDIR
 build_with_pkg_config "$consumer/main.cpp" "$work/consumer"
@@ -41,18 +42,22 @@ compile() {
   # shellcheck disable=SC2086
   "$compiler" ${WRENFOLD_CXXFLAGS:-} -std=c++20 -I"$consumer" -o "$output" "$@" ${WRENFOLD_LDFLAGS:-}
 }
-compile "$work/words.o" -c pc:--cflags+strlib_routines "$consumer/words.cpp"
-ar rcs "$work/libwords.a" "$work/words.o"
-compile "$work/routines_then_strlib" pc:--cflags+strlib "$consumer/both.cpp" "$consumer/words.cpp" \
-  pc:--libs+strlib_routines+strlib
-compile "$work/strlib_then_routines" pc:--cflags+strlib "$consumer/both.cpp" "$consumer/words.cpp" \
-  pc:--libs+strlib+strlib_routines
-compile "$work/words_then_strlib" pc:--cflags+strlib "$consumer/both.cpp" "$work/libwords.a" \
-  pc:--libs+strlib_routines pc:--libs+strlib
-compile "$work/strlib_then_words" pc:--cflags+strlib "$consumer/both.cpp" pc:--libs+strlib "$work/libwords.a" \
-  pc:--libs+strlib_routines
-expect_one_strlib "$work/routines_then_strlib" "$work/strlib_then_routines" "$work/words_then_strlib" \
-  "$work/strlib_then_words"
+if routines_dll; then
+  echo "$routines_dll_reason"
+else
+  compile "$work/words.o" -c pc:--cflags+strlib_routines "$consumer/words.cpp"
+  ar rcs "$work/libwords.a" "$work/words.o"
+  compile "$work/routines_then_strlib" pc:--cflags+strlib "$consumer/both.cpp" "$consumer/words.cpp" \
+    pc:--libs+strlib_routines+strlib
+  compile "$work/strlib_then_routines" pc:--cflags+strlib "$consumer/both.cpp" "$consumer/words.cpp" \
+    pc:--libs+strlib+strlib_routines
+  compile "$work/words_then_strlib" pc:--cflags+strlib "$consumer/both.cpp" "$work/libwords.a" \
+    pc:--libs+strlib_routines pc:--libs+strlib
+  compile "$work/strlib_then_words" pc:--cflags+strlib "$consumer/both.cpp" pc:--libs+strlib "$work/libwords.a" \
+    pc:--libs+strlib_routines
+  expect_one_strlib "$work/routines_then_strlib" "$work/strlib_then_routines" "$work/words_then_strlib" \
+    "$work/strlib_then_words"
+fi
 # The line of a user who links the whole archive by its path, with nothing
 # else of strlib (a Debug build's carries a d).
 archive=$(find "$(dirname "$PKG_CONFIG_LIBDIR")" -maxdepth 1 \( -name libstrlib.a -o -name libstrlibd.a \))

@@ -11,9 +11,17 @@ build=$1 consumer=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s'
 rm -rf "$work"
 config=${WRENFOLD_CONFIG:-}
 cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"}
+installed_dlls "$work/prefix"
 $emulator "$work/prefix/bin/string_pointer_tests$exe" >/dev/null
 configure_consumer "$consumer" "$work/build" -Dstrlib_DIR="$(dirname "$(find "$work/prefix" -name strlibConfig.cmake)")"
 cmake --build "$work/build"
 $emulator "$work/build/consumer$exe"
+if [ "$exe" = .wasm ]; then
+  wasm_plain_names_are_strlibs "$work/build/consumer$exe"
+else
+  for name in strlen memset memcpy __memcpy_chk __memset_chk; do
+    defines_itself "$work/build/consumer" "$name" T || { echo "consumer: does not define $name"; exit 1; }
+  done
+fi
 expect_one_strlib "$work/build/routines_then_strlib" "$work/build/strlib_then_routines" \
   "$work/build/words_then_strlib" "$work/build/strlib_then_words"

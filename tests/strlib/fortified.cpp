@@ -11,8 +11,10 @@ unsigned char area[kRoom];
 }  // namespace
 
 int level() {
-#ifdef __USE_FORTIFY_LEVEL
+#if defined(__USE_FORTIFY_LEVEL)
   return __USE_FORTIFY_LEVEL;
+#elif defined(__MINGW_FORTIFY_LEVEL)
+  return __MINGW_FORTIFY_LEVEL;
 #else
   return 0;
 #endif

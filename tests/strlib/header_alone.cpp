@@ -2,6 +2,6 @@
 #include "strlib/strlib.h"
 
 namespace {
-[[maybe_unused]] constexpr void* (*kCopy)(void*, const void*, std::size_t) noexcept = memcpy;
+[[maybe_unused]] constexpr void* (*kCopy)(void*, const void*, std::size_t)STRLIB_C_NOEXCEPT = memcpy;
 [[maybe_unused]] constexpr char* (*kCopyString)(char*, const char*) = strlib::strcpy;
 }  // namespace

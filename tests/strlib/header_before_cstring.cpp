@@ -7,7 +7,7 @@
 // clang-format on
 
 namespace {
-[[maybe_unused]] constexpr void* (*kCopy)(void*, const void*, std::size_t) noexcept = std::memcpy;
-[[maybe_unused]] constexpr void* (*kFill)(void*, int, std::size_t) noexcept = std::memset;
-[[maybe_unused]] constexpr std::size_t (*kLength)(const char*) noexcept = std::strlen;
+[[maybe_unused]] constexpr void* (*kCopy)(void*, const void*, std::size_t)STRLIB_C_NOEXCEPT = std::memcpy;
+[[maybe_unused]] constexpr void* (*kFill)(void*, int, std::size_t)STRLIB_C_NOEXCEPT = std::memset;
+[[maybe_unused]] constexpr std::size_t (*kLength)(const char*) STRLIB_C_NOEXCEPT = std::strlen;
 }  // namespace

@@ -1,6 +1,8 @@
 // strlen, memset and memcpy of the whole program, loaded libraries included, are strlib's.
 #include <gtest/gtest.h>
-#if !defined(__wasi__)
+#if defined(_WIN32)
+#include <windows.h>
+#elif !defined(__wasi__)
 #include <dlfcn.h>
 #endif
 
@@ -26,6 +28,30 @@ const Plain kPlain[] = {
     {"memcpy", reinterpret_cast<const void*>(&memcpy)},
 };
 
+#if defined(_WIN32)
+TEST(PlainNames, ResolveToThisProgram) { GTEST_SKIP() << support::kNoInterposition; }
+
+// A DLL binds to the C library it was linked with, as the manual says: none
+// of its references reaches this program's routines.
+TEST(PlainNames, LoadedLibrariesKeepTheirOwn) {
+  HMODULE probe = LoadLibraryA(support::windows_path(WRENFOLD_PROBE).c_str());
+  ASSERT_NE(probe, nullptr) << GetLastError();
+  auto* addresses =
+      reinterpret_cast<void (*)(const void**)>(reinterpret_cast<void (*)()>(GetProcAddress(probe, "probe_addresses")));
+  ASSERT_NE(addresses, nullptr);
+  const void* seen[3] = {};
+  addresses(seen);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(seen[i], nullptr) << kPlain[i].name;
+    EXPECT_NE(seen[i], kPlain[i].ours) << kPlain[i].name;
+  }
+  FreeLibrary(probe);
+}
+
+// The program's own symbol table is read by nm on the build machine
+// (ctest's strlib.program_defines_the_plain_names): this process cannot
+// start it.
+#else
 TEST(PlainNames, ResolveToThisProgram) {
   if (support::linked_statically()) GTEST_SKIP() << support::kNoDynamicSymbols;
 #if !defined(__wasi__)
@@ -67,6 +93,8 @@ TEST(PlainNames, TheProgramDefinesAndExportsThem) {
     }
   }
 }
+
+#endif
 
 // A byte loop turned into a call to the routine itself would recurse until
 // the stack ran out; large blocks also exercise the repeated instructions.

@@ -20,6 +20,14 @@ const std::string kReport = [] {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }();
 
+// Windows takes a command line of at most 32767 characters, the program's
+// path and the other words included.
+#if defined(_WIN32)
+constexpr std::size_t kLongArgument = 30000;
+#else
+constexpr std::size_t kLongArgument = 100000;
+#endif
+
 struct ArgsCase {
   const char* name;
   std::vector<std::string> args;
@@ -36,7 +44,7 @@ TEST(Program, PrintsTheFixedReportWhateverTheArguments) {
       {"formats", {"%s", "%n%n%n", "%d"}},
       {"empty", {"", "", ""}},
       {"not UTF-8", {"\xff\xfe", "\x80", "\xc3\x28"}},
-      {"long", {std::string(100000, 'x')}},
+      {"long", {std::string(kLongArgument, 'x')}},
   };
   for (const ArgsCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,6 +67,13 @@ TEST(Program, FailedWritesLeaveTheExitStatusAlone) {
 
 #ifndef WRENFOLD_SANITIZE
 // The sanitizers bring a runtime library and constructors of their own.
+#if defined(_WIN32)
+// The DLLs the program imports are read by objdump on the build machine
+// (ctest's suite.program_imports_no_cxx_runtime_dll), and a PE program's
+// constructors are not in an array of their own.
+TEST(Program, NeedsNoCxxRuntimeLibrary) { GTEST_SKIP() << "checked by objdump outside the program"; }
+TEST(Program, HasNoStaticConstructors) { GTEST_SKIP() << "ELF's .init_array has no PE counterpart to count"; }
+#else
 TEST(Program, NeedsNoCxxRuntimeLibrary) {
   if (!support::kHasProcesses) GTEST_SKIP() << support::kNoProcesses;
   if (support::linked_statically()) GTEST_SKIP() << "linked statically: the program needs no shared library at all";
@@ -81,6 +96,7 @@ TEST(Program, HasNoStaticConstructors) {
   std::snprintf(one_entry, sizeof one_entry, " %06zx %02zx ", sizeof(void*), sizeof(void*));
   EXPECT_NE(line.find(one_entry), std::string::npos) << line;
 }
+#endif
 #endif
 
 }  // namespace

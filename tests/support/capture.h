@@ -6,7 +6,10 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-#if defined(__wasi__)
+#if defined(_WIN32)
+#include <io.h>
+#include <windows.h>
+#elif defined(__wasi__)
 #include <wasi/api.h>
 
 #include <ctime>
@@ -22,7 +25,15 @@ namespace support {
 
 // An unnamed temporary file, open for reading and writing.
 inline int scratch_file() {
-#if defined(__wasi__)
+#if defined(_WIN32)
+  // A new file in the temporary folder, which the C library deletes when its
+  // descriptor closes (an open file cannot be unlinked on Windows). Binary,
+  // so that what is read back is what was written, LF for LF.
+  char folder[MAX_PATH];
+  char name[MAX_PATH];
+  if (!GetTempPathA(MAX_PATH, folder) || !GetTempFileNameA(folder, "wfo", 0, name)) return -1;
+  return _open(name, _O_RDWR | _O_BINARY | _O_TEMPORARY);
+#elif defined(__wasi__)
   // No mkstemp: a name that no other file has, made from a count and the time.
   static unsigned count = 0;
   for (;;) {

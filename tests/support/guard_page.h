@@ -12,6 +12,8 @@
 #if defined(__wasm__)
 #include <cstdint>
 #include <new>
+#elif defined(_WIN32)
+#include <windows.h>
 #else
 #include <sys/mman.h>
 #include <unistd.h>
@@ -39,18 +41,16 @@ class GuardPage {
   ~GuardPage() = default;
 #else
   explicit GuardPage(std::size_t capacity = 1 << 16) {
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t page = page_size();
     size_ = (capacity + page - 1) / page * page + 2 * page;
-    void* map = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (map == MAP_FAILED) std::abort();
-    base_ = static_cast<char*>(map);
+    base_ = static_cast<char*>(map(size_));
     begin_ = base_ + page;
     end_ = base_ + size_ - page;
-    if (mprotect(base_, page, PROT_NONE) != 0 || mprotect(end_, page, PROT_NONE) != 0) std::abort();
+    if (!forbid(base_, page) || !forbid(end_, page)) std::abort();
   }
   GuardPage(const GuardPage&) = delete;
   GuardPage& operator=(const GuardPage&) = delete;
-  ~GuardPage() { munmap(base_, size_); }
+  ~GuardPage() { unmap(base_, size_); }
 #endif
 
   // Copies n bytes to the end of the readable area; returns where they start.
@@ -72,6 +72,33 @@ class GuardPage {
     for (std::size_t i = 0; i < n; ++i) at[i] = from[i];
     return at;
   }
+
+#if defined(_WIN32)
+  static std::size_t page_size() {
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    return info.dwPageSize;
+  }
+  static void* map(std::size_t size) {
+    void* area = VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    if (!area) std::abort();
+    return area;
+  }
+  static bool forbid(char* at, std::size_t size) {
+    DWORD previous = 0;
+    return VirtualProtect(at, size, PAGE_NOACCESS, &previous) != 0;
+  }
+  static void unmap(char* base, std::size_t) { VirtualFree(base, 0, MEM_RELEASE); }
+#elif !defined(__wasm__)
+  static std::size_t page_size() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
+  static void* map(std::size_t size) {
+    void* area = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED) std::abort();
+    return area;
+  }
+  static bool forbid(char* at, std::size_t size) { return mprotect(at, size, PROT_NONE) == 0; }
+  static void unmap(char* base, std::size_t size) { munmap(base, size); }
+#endif
 
   char* begin_ = nullptr;
   char* end_ = nullptr;

@@ -6,7 +6,22 @@
 
 #include <string>
 
-#if defined(__wasi__)
+#if defined(_WIN32)
+namespace support {
+
+// Why the checks of what the process resolves do not apply on Windows.
+inline constexpr const char* kNoInterposition =
+    "PE has no symbol interposition: each module, DLLs included, binds to the definitions it was linked with";
+
+// The prefix of a C name's symbol: an underscore on 32-bit x86.
+#if defined(_WIN64)
+inline constexpr const char* kSymbolPrefix = "";
+#else
+inline constexpr const char* kSymbolPrefix = "_";
+#endif
+
+}  // namespace support
+#elif defined(__wasi__)
 namespace support {
 
 // A WASI program is one module, linked whole, that loads nothing.

@@ -3,6 +3,13 @@
 # strlib::routines. Included by a consumer after its strlib:: targets exist;
 # the targets' names begin with ${both_libraries_prefix}.
 set(_both ${both_libraries_prefix})
+# On Windows a program cannot take both when the routines are a DLL: its
+# import library defines every routine too.
+get_target_property(_both_routines_type strlib::routines TYPE)
+if(WIN32 AND _both_routines_type STREQUAL "SHARED_LIBRARY")
+  message(STATUS "strlib::routines is a DLL: no program links it with strlib::strlib")
+  return()
+endif()
 add_library(${_both}words STATIC ${CMAKE_CURRENT_LIST_DIR}/words.cpp)
 target_include_directories(${_both}words PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(${_both}words PUBLIC strlib::routines)

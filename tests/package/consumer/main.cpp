@@ -1,6 +1,6 @@
 // A program built against an installed strlib: its routines work, and the
 // plain-named ones are the program's own definitions.
-#if !defined(__wasi__)
+#if !defined(__wasi__) && !defined(_WIN32)
 #include <dlfcn.h>
 #include <link.h>
 #endif
@@ -17,7 +17,7 @@ std::int32_t truth(bool b) { return b ? -1 : 0; }
 #if defined(__wasi__)
 // A WASI program is one module, linked whole: no dynamic symbols.
 bool linked_statically() { return true; }
-#else
+#elif !defined(_WIN32)
 std::string object_of(const void* address) {
   Dl_info info{};
   return dladdr(address, &info) ? info.dli_fname : "";
@@ -49,6 +49,12 @@ int main() {
   harness::check(truth(strlib::samestr(STRLIB_VERSION, PACKAGE_VERSION)), "version.h names the package's version",
                  STRLIB_VERSION);
 #endif
+#if defined(_WIN32)
+  // PE has no dynamic symbols to resolve: run.sh reads the program's symbol
+  // table instead.
+  harness::info("Windows: no dynamic symbols to resolve");
+  return harness::end();
+#else
   if (linked_statically()) {
     harness::info("linked statically: no dynamic symbols to resolve");
     return harness::end();
@@ -61,4 +67,5 @@ int main() {
   }
 #endif
   return harness::end();
+#endif
 }
