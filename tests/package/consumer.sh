@@ -43,10 +43,10 @@ preloaded() {
     LD_PRELOAD=$(basename "$preload_object") "$@"
 }
 
-# A WASI build's programs are NAME.wasm (WRENFOLD_EXE_SUFFIX), and a linked
+# Programs are NAME.exe on Windows and NAME.wasm on WASI (WRENFOLD_EXECUTABLE_SUFFIX); a linked WASI
 # module has no symbol table: its functions are named in its disassembly
 # (WRENFOLD_OBJDUMP).
-exe=${WRENFOLD_EXE_SUFFIX:-}
+exe=${WRENFOLD_EXECUTABLE_SUFFIX:-}
 
 # wasm_plain_names_are_strlibs PROGRAM: in a WASI program, memcpy and memset
 # are strlib's single memory.copy and memory.fill, and strlen calls strlib's

@@ -13,7 +13,6 @@ set -eu
 . "$(dirname "$0")/consumer.sh"
 source=$1 project=$2 work=$3 compiler=$4 toolchain=${5:-} emulator=$(printf '%s' "${6:-}" | tr '|' ' ')
 rm -rf "$work"
-exe=${WRENFOLD_EXECUTABLE_SUFFIX:-}  # .exe on Windows
 for run in "FetchContent:${WRENFOLD_CONFIG:-}" add_subdirectory: add_subdirectory:Debug; do
   via=${run%%:*} config=${run#*:}
   build=$work/$via-${config:-none}
