@@ -1,4 +1,7 @@
-// The header's declarations agree with the C library's when those come first.
+// The header's declarations agree with the C library's, <string.h>'s as
+// <cstring>'s, when those come first.
+#include <string.h>
+
 #include <cstdlib>
 #include <cstring>
 

@@ -1,7 +1,9 @@
-// The C library's headers accept the header's declarations coming first; the
-// order of the includes is what this file checks.
+// The C library's headers, <string.h> as <cstring>, accept the header's
+// declarations coming first; the order of the includes is what this file
+// checks.
 // clang-format off
 #include "strlib/strlib.h"
+#include <string.h>
 #include <cstring>
 #include <cstdlib>
 // clang-format on
