@@ -1,8 +1,9 @@
 // Runs the ten checks; the exit status is the number that failed.
 #if defined(_WIN32)
-#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+
+#include <cstdio>
 #elif !defined(__wasi__)
 #include <csignal>
 #endif
