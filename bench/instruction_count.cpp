@@ -171,7 +171,10 @@ constexpr auto kMemcpyQSizes = draw_sizes(kMemcpyQ, 6);
 constexpr auto kMemcpySSizes = draw_sizes(kMemcpyS, 7);
 constexpr auto kMemcpyUSizes = draw_sizes(kMemcpyU, 8);
 constexpr auto kMemcpyWSizes = draw_sizes(kMemcpyW, 9);
-constexpr Distribution kMemcpyDistributions[] = {{"A", kMemcpyASizes.data()}, {"B", kMemcpyBSizes.data()}, {"D", kMemcpyDSizes.data()}, {"L", kMemcpyLSizes.data()}, {"M", kMemcpyMSizes.data()}, {"Q", kMemcpyQSizes.data()}, {"S", kMemcpySSizes.data()}, {"U", kMemcpyUSizes.data()}, {"W", kMemcpyWSizes.data()}};
+constexpr Distribution kMemcpyDistributions[] = {
+    {"A", kMemcpyASizes.data()}, {"B", kMemcpyBSizes.data()}, {"D", kMemcpyDSizes.data()},
+    {"L", kMemcpyLSizes.data()}, {"M", kMemcpyMSizes.data()}, {"Q", kMemcpyQSizes.data()},
+    {"S", kMemcpySSizes.data()}, {"U", kMemcpyUSizes.data()}, {"W", kMemcpyWSizes.data()}};
 constexpr auto kMemsetASizes = draw_sizes(kMemsetA, 100);
 constexpr auto kMemsetBSizes = draw_sizes(kMemsetB, 101);
 constexpr auto kMemsetDSizes = draw_sizes(kMemsetD, 102);
@@ -181,7 +184,10 @@ constexpr auto kMemsetQSizes = draw_sizes(kMemsetQ, 105);
 constexpr auto kMemsetSSizes = draw_sizes(kMemsetS, 106);
 constexpr auto kMemsetUSizes = draw_sizes(kMemsetU, 107);
 constexpr auto kMemsetWSizes = draw_sizes(kMemsetW, 108);
-constexpr Distribution kMemsetDistributions[] = {{"A", kMemsetASizes.data()}, {"B", kMemsetBSizes.data()}, {"D", kMemsetDSizes.data()}, {"L", kMemsetLSizes.data()}, {"M", kMemsetMSizes.data()}, {"Q", kMemsetQSizes.data()}, {"S", kMemsetSSizes.data()}, {"U", kMemsetUSizes.data()}, {"W", kMemsetWSizes.data()}};
+constexpr Distribution kMemsetDistributions[] = {
+    {"A", kMemsetASizes.data()}, {"B", kMemsetBSizes.data()}, {"D", kMemsetDSizes.data()},
+    {"L", kMemsetLSizes.data()}, {"M", kMemsetMSizes.data()}, {"Q", kMemsetQSizes.data()},
+    {"S", kMemsetSSizes.data()}, {"U", kMemsetUSizes.data()}, {"W", kMemsetWSizes.data()}};
 
 struct Shape {
   const char* name;
