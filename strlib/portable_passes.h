@@ -148,15 +148,84 @@ template <typename T>
   return dst;
 }
 
+// Below 16 bytes a fill is one computed jump into a row of byte stores, a
+// jump table the compiler makes of the switch, except in Thumb-1 code,
+// where the table's lookup is a call of a helper: there, and for copies,
+// whose bytes each take a load too, the bits of the count pick the stores.
+#if defined(__thumb__) && !defined(__thumb2__)
+inline constexpr bool kJumpFill = false;
+#else
+inline constexpr bool kJumpFill = true;
+#endif
+inline constexpr std::size_t kShortFill = kJumpFill ? 16 : kShort;
+static_assert(kShortFill >= kShort);
+
+// n < 16 bytes of byte, highest first.
+[[gnu::always_inline]] inline void fill_jump(unsigned char* d, unsigned char byte, std::size_t n) {
+  switch (n) {
+    case 15:
+      d[14] = byte;
+      [[fallthrough]];
+    case 14:
+      d[13] = byte;
+      [[fallthrough]];
+    case 13:
+      d[12] = byte;
+      [[fallthrough]];
+    case 12:
+      d[11] = byte;
+      [[fallthrough]];
+    case 11:
+      d[10] = byte;
+      [[fallthrough]];
+    case 10:
+      d[9] = byte;
+      [[fallthrough]];
+    case 9:
+      d[8] = byte;
+      [[fallthrough]];
+    case 8:
+      d[7] = byte;
+      [[fallthrough]];
+    case 7:
+      d[6] = byte;
+      [[fallthrough]];
+    case 6:
+      d[5] = byte;
+      [[fallthrough]];
+    case 5:
+      d[4] = byte;
+      [[fallthrough]];
+    case 4:
+      d[3] = byte;
+      [[fallthrough]];
+    case 3:
+      d[2] = byte;
+      [[fallthrough]];
+    case 2:
+      d[1] = byte;
+      [[fallthrough]];
+    case 1:
+      d[0] = byte;
+      [[fallthrough]];
+    default:
+      break;
+  }
+}
+
 [[gnu::always_inline]] inline void* fill(void* dst, int value, std::size_t n) {
   detail::check_block(dst, n, true);
   const auto byte = static_cast<unsigned char>(value);
-  if (n >= kShort) return fill_long(dst, byte, n);
+  if (n >= kShortFill) return fill_long(dst, byte, n);
   auto* d = static_cast<unsigned char*>(dst);
-  if (n & 1) fill_some<1>(d, byte);
-  if (n & 2) fill_some<2>(d, byte);
-  if (n & 4) fill_some<4>(d, byte);
-  if (kShort > 8 && (n & 8)) fill_some<8>(d, byte);
+  if constexpr (kJumpFill) {
+    fill_jump(d, byte, n);
+  } else {
+    if (n & 1) fill_some<1>(d, byte);
+    if (n & 2) fill_some<2>(d, byte);
+    if (n & 4) fill_some<4>(d, byte);
+    if (kShort > 8 && (n & 8)) fill_some<8>(d, byte);
+  }
   return dst;
 }
 
