@@ -136,15 +136,23 @@ template <typename T>
   auto* d = static_cast<unsigned char*>(dst);
   const Word w = byte * (~Word{0} / 0xff);
   const std::size_t head = -address(d) & (kWord - 1);
-  if (head & 1) *d++ = byte;
-  if (head & 2) store_part<std::uint16_t>(d, w);
-  if (kWord == 8 && (head & 4)) store_part<std::uint32_t>(d, w);
-  n -= head;
+  // With 8-byte words the three tests of an aligned end are worth skipping
+  // behind one; with 4-byte words, two tests, they are not: most calls'
+  // ends are misaligned.
+  constexpr bool kSkipAligned = kWord == 8;
+  if (!kSkipAligned || head) {
+    if (head & 1) *d++ = byte;
+    if (head & 2) store_part<std::uint16_t>(d, w);
+    if (kWord == 8 && (head & 4)) store_part<std::uint32_t>(d, w);
+    n -= head;
+  }
   fill_words(address(d), w, n / kWord);
-  d += n - n % kWord;
-  if (kWord == 8 && (n & 4)) store_part<std::uint32_t>(d, w);
-  if (n & 2) store_part<std::uint16_t>(d, w);
-  if (n & 1) *d = byte;
+  if (!kSkipAligned || n % kWord) {
+    d += n - n % kWord;
+    if (kWord == 8 && (n & 4)) store_part<std::uint32_t>(d, w);
+    if (n & 2) store_part<std::uint16_t>(d, w);
+    if (n & 1) *d = byte;
+  }
   return dst;
 }
 
