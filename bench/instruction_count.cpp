@@ -2,16 +2,21 @@
 // between two calls of marker(), so that an instruction trace of the run
 // (bench/count_instructions runs it under qemu) cuts into one count per case.
 // Each case is preceded by the same call of an empty routine, the baseline
-// to subtract. Prints the marker's address, where the C library's routines
-// are (not on a board), then the cases, in order, one line each.
+// to subtract. Then the replays: for each production size distribution
+// (bench/distributions), the same 2,000 seeded calls of each routine between
+// two markers, at offsets 0 to 63, after the same calls of the empty routine.
+// Prints the marker's address, where the C library's routines are (not on a
+// board), then the cases and the replays, in order, one line each.
 #ifndef WRENFOLD_PICOLIBC
 #include <dlfcn.h>
 #endif
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 #include "strlib/strlib.h"
 
@@ -19,6 +24,10 @@
 extern "C" void* picolibc_memcpy(void*, const void*, std::size_t);
 extern "C" void* picolibc_memmove(void*, const void*, std::size_t);
 extern "C" void* picolibc_memset(void*, int, std::size_t);
+// picolibc's default build of the same routines, renamed picolibc_default_*.
+extern "C" void* picolibc_default_memcpy(void*, const void*, std::size_t);
+extern "C" void* picolibc_default_memmove(void*, const void*, std::size_t);
+extern "C" void* picolibc_default_memset(void*, int, std::size_t);
 #endif
 
 namespace {
@@ -44,8 +53,141 @@ constexpr std::size_t kSizes[] = {16, 256, 4096};
 constexpr std::size_t kSizes[] = {16, 256, 4096, 65536};
 #endif
 constexpr std::size_t kLargest = kSizes[std::size(kSizes) - 1];
-// Room for the largest block twice, with the offsets.
+// Room for the largest block twice, with the offsets: the replays' largest
+// size is below 4 KiB.
 alignas(64) unsigned char arena[2 * kLargest + 256];
+constexpr std::size_t kHigh = kLargest + 128;
+static_assert(kHigh + 64 + 4096 <= sizeof arena);
+
+constexpr double kMemcpyA[] = {
+#include "distributions/MemcpyGoogleA.csv"
+};
+constexpr double kMemcpyB[] = {
+#include "distributions/MemcpyGoogleB.csv"
+};
+constexpr double kMemcpyD[] = {
+#include "distributions/MemcpyGoogleD.csv"
+};
+constexpr double kMemcpyL[] = {
+#include "distributions/MemcpyGoogleL.csv"
+};
+constexpr double kMemcpyM[] = {
+#include "distributions/MemcpyGoogleM.csv"
+};
+constexpr double kMemcpyQ[] = {
+#include "distributions/MemcpyGoogleQ.csv"
+};
+constexpr double kMemcpyS[] = {
+#include "distributions/MemcpyGoogleS.csv"
+};
+constexpr double kMemcpyU[] = {
+#include "distributions/MemcpyGoogleU.csv"
+};
+constexpr double kMemcpyW[] = {
+#include "distributions/MemcpyGoogleW.csv"
+};
+constexpr double kMemsetA[] = {
+#include "distributions/MemsetGoogleA.csv"
+};
+constexpr double kMemsetB[] = {
+#include "distributions/MemsetGoogleB.csv"
+};
+constexpr double kMemsetD[] = {
+#include "distributions/MemsetGoogleD.csv"
+};
+constexpr double kMemsetL[] = {
+#include "distributions/MemsetGoogleL.csv"
+};
+constexpr double kMemsetM[] = {
+#include "distributions/MemsetGoogleM.csv"
+};
+constexpr double kMemsetQ[] = {
+#include "distributions/MemsetGoogleQ.csv"
+};
+constexpr double kMemsetS[] = {
+#include "distributions/MemsetGoogleS.csv"
+};
+constexpr double kMemsetU[] = {
+#include "distributions/MemsetGoogleU.csv"
+};
+constexpr double kMemsetW[] = {
+#include "distributions/MemsetGoogleW.csv"
+};
+
+// The replays' calls: sizes drawn from each distribution (each file is the
+// probability of each size from 0 up), and offsets, all drawn when this
+// file is compiled, so that a board keeps only the draws, in its flash.
+constexpr std::size_t kCalls = 2000;
+constexpr std::size_t kOffsets = 64;
+
+// splitmix64: the same draws from every compiler and C library.
+constexpr std::uint64_t next(std::uint64_t& state) {
+  std::uint64_t z = state += 0x9e3779b97f4a7c15u;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+  return z ^ (z >> 31);
+}
+
+template <std::size_t N>
+constexpr std::array<std::uint16_t, kCalls> draw_sizes(const double (&p)[N], std::uint64_t seed) {
+  std::array<double, N> below{};  // below[i]: the probability of a size up to i
+  double sum = 0;
+  for (std::size_t i = 0; i < N; ++i) below[i] = sum += p[i];
+  std::array<std::uint16_t, kCalls> sizes{};
+  for (auto& size : sizes) {
+    const double u = static_cast<double>(next(seed) >> 11) * 0x1p-53 * sum;
+    std::size_t lo = 0, hi = N - 1;  // the first i with u < below[i]
+    while (lo < hi) {
+      const std::size_t mid = (lo + hi) / 2;
+      if (u < below[mid])
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    size = static_cast<std::uint16_t>(lo);
+  }
+  return sizes;
+}
+
+// Each call's destination offset (bits 0-5) and source offset (bits 6-11),
+// and for memmove whether the destination is the higher block (bit 12).
+constexpr std::array<std::uint16_t, kCalls> draw_places(std::uint64_t seed) {
+  std::array<std::uint16_t, kCalls> places{};
+  for (auto& place : places) place = static_cast<std::uint16_t>(next(seed) >> 51);
+  return places;
+}
+constexpr auto kPlaces = draw_places(64);
+
+struct Distribution {
+  const char* name;
+  const std::uint16_t* sizes;
+};
+constexpr auto kMemcpyASizes = draw_sizes(kMemcpyA, 1);
+constexpr auto kMemcpyBSizes = draw_sizes(kMemcpyB, 2);
+constexpr auto kMemcpyDSizes = draw_sizes(kMemcpyD, 3);
+constexpr auto kMemcpyLSizes = draw_sizes(kMemcpyL, 4);
+constexpr auto kMemcpyMSizes = draw_sizes(kMemcpyM, 5);
+constexpr auto kMemcpyQSizes = draw_sizes(kMemcpyQ, 6);
+constexpr auto kMemcpySSizes = draw_sizes(kMemcpyS, 7);
+constexpr auto kMemcpyUSizes = draw_sizes(kMemcpyU, 8);
+constexpr auto kMemcpyWSizes = draw_sizes(kMemcpyW, 9);
+constexpr Distribution kMemcpyDistributions[] = {
+    {"A", kMemcpyASizes.data()}, {"B", kMemcpyBSizes.data()}, {"D", kMemcpyDSizes.data()},
+    {"L", kMemcpyLSizes.data()}, {"M", kMemcpyMSizes.data()}, {"Q", kMemcpyQSizes.data()},
+    {"S", kMemcpySSizes.data()}, {"U", kMemcpyUSizes.data()}, {"W", kMemcpyWSizes.data()}};
+constexpr auto kMemsetASizes = draw_sizes(kMemsetA, 100);
+constexpr auto kMemsetBSizes = draw_sizes(kMemsetB, 101);
+constexpr auto kMemsetDSizes = draw_sizes(kMemsetD, 102);
+constexpr auto kMemsetLSizes = draw_sizes(kMemsetL, 103);
+constexpr auto kMemsetMSizes = draw_sizes(kMemsetM, 104);
+constexpr auto kMemsetQSizes = draw_sizes(kMemsetQ, 105);
+constexpr auto kMemsetSSizes = draw_sizes(kMemsetS, 106);
+constexpr auto kMemsetUSizes = draw_sizes(kMemsetU, 107);
+constexpr auto kMemsetWSizes = draw_sizes(kMemsetW, 108);
+constexpr Distribution kMemsetDistributions[] = {
+    {"A", kMemsetASizes.data()}, {"B", kMemsetBSizes.data()}, {"D", kMemsetDSizes.data()},
+    {"L", kMemsetLSizes.data()}, {"M", kMemsetMSizes.data()}, {"Q", kMemsetQSizes.data()},
+    {"S", kMemsetSSizes.data()}, {"U", kMemsetUSizes.data()}, {"W", kMemsetWSizes.data()}};
 
 struct Shape {
   const char* name;
@@ -67,6 +209,40 @@ void measure(F volatile* routine, F volatile* baseline, Args... args) {
   wrenfold_marker();
 }
 
+// The replay of one distribution's calls. The destination is the lower
+// block, or for memmove (both_ways) the higher one in about half the calls.
+[[gnu::noinline]] void replay(Move f, const std::uint16_t* sizes, bool both_ways) {
+  for (std::size_t i = 0; i < kCalls; ++i) {
+    const unsigned place = kPlaces[i];
+    unsigned char* low = arena + (place & (kOffsets - 1));
+    unsigned char* high = arena + kHigh + (place >> 6 & (kOffsets - 1));
+    if (both_ways && (place >> 12 & 1))
+      f(high, low, sizes[i]);
+    else
+      f(low, high, sizes[i]);
+  }
+}
+[[gnu::noinline]] void replay(Fill f, const std::uint16_t* sizes, bool) {
+  for (std::size_t i = 0; i < kCalls; ++i) f(arena + (kPlaces[i] & (kOffsets - 1)), 0x5a, sizes[i]);
+}
+
+template <typename F>
+void measure_replay(F volatile* routine, F volatile* baseline, const std::uint16_t* sizes, bool both_ways) {
+  const F f = *routine;
+  // Binds a lazily bound symbol before the count.
+  if constexpr (std::is_same_v<F, Fill>)
+    f(arena, 0, 1);
+  else
+    f(arena, arena + kHigh, 1);
+  const F b = *baseline;
+  wrenfold_marker();
+  replay(b, sizes, both_ways);
+  wrenfold_marker();
+  wrenfold_marker();
+  replay(f, sizes, both_ways);
+  wrenfold_marker();
+}
+
 }  // namespace
 
 int main() {
@@ -75,6 +251,9 @@ int main() {
   static Move volatile libc_memcpy = picolibc_memcpy;
   static Move volatile libc_memmove = picolibc_memmove;
   static Fill volatile libc_memset = picolibc_memset;
+  static Move volatile default_memcpy = picolibc_default_memcpy;
+  static Move volatile default_memmove = picolibc_default_memmove;
+  static Fill volatile default_memset = picolibc_default_memset;
 #else
   // The C library's own definitions, behind the program's.
   static Move volatile libc_memcpy = reinterpret_cast<Move>(dlsym(RTLD_NEXT, "memcpy"));
@@ -136,6 +315,38 @@ int main() {
         std::printf("memset %s %zu %s\n", who, n, s.name);
         measure(which ? &libc_memset : &ours_memset, &empty_set, static_cast<void*>(arena + s.dst), 0x5a, n);
       }
+    }
+  }
+
+  // The replays: "replay ROUTINE WHOSE DISTRIBUTION", WHOSE being strlib,
+  // libc, or on a board picolibc's release and default builds.
+  struct Whose {
+    const char* name;
+    Move volatile* memcpy;
+    Move volatile* memmove;
+    Fill volatile* memset;
+  };
+  const Whose whose[] = {
+      {"strlib", &ours_memcpy, &ours_memmove, &ours_memset},
+#ifdef WRENFOLD_PICOLIBC
+      {"release", &libc_memcpy, &libc_memmove, &libc_memset},
+      {"default", &default_memcpy, &default_memmove, &default_memset},
+#else
+      {"libc", &libc_memcpy, &libc_memmove, &libc_memset},
+#endif
+  };
+  for (const Whose& w : whose) {
+    for (const Distribution& d : kMemcpyDistributions) {
+      std::printf("replay memcpy %s %s\n", w.name, d.name);
+      measure_replay(w.memcpy, &empty_copy, d.sizes, false);
+    }
+    for (const Distribution& d : kMemcpyDistributions) {
+      std::printf("replay memmove %s %s\n", w.name, d.name);
+      measure_replay(w.memmove, &empty_copy, d.sizes, true);
+    }
+    for (const Distribution& d : kMemsetDistributions) {
+      std::printf("replay memset %s %s\n", w.name, d.name);
+      measure_replay(w.memset, &empty_set, d.sizes, false);
     }
   }
   return 0;

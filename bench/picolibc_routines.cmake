@@ -1,9 +1,12 @@
 # cmake -DLIBC=<picolibc's libc.a> -DAR=<ar> -DNM=<nm> -DOBJCOPY=<objcopy>
-# -DOUT=<directory> -P picolibc_routines.cmake: the archive's objects that
-# define memcpy, memset and memmove, with every name they define prefixed by
-# picolibc_, so that a firmware whose plain names are strlib's can call
+# -DOUT=<directory> [-DPREFIX=<prefix>] -P picolibc_routines.cmake: the
+# archive's objects that define memcpy, memset and memmove, with every name
+# they define prefixed by PREFIX (picolibc_ unless given), so that a firmware whose plain names are strlib's can call
 # picolibc's routines beside them (bench/instruction_count.cpp).
 cmake_minimum_required(VERSION 3.25)
+if(NOT DEFINED PREFIX)
+  set(PREFIX picolibc_)
+endif()
 file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${NM} -A --defined-only ${LIBC} OUTPUT_VARIABLE defined COMMAND_ERROR_IS_FATAL ANY)
 foreach(name memcpy memset memmove)
@@ -17,7 +20,7 @@ foreach(name memcpy memset memmove)
   set(renames)
   foreach(symbol IN LISTS symbols)
     string(STRIP ${symbol} symbol)
-    list(APPEND renames --redefine-sym ${symbol}=picolibc_${symbol})
+    list(APPEND renames --redefine-sym ${symbol}=${PREFIX}${symbol})
   endforeach()
-  execute_process(COMMAND ${OBJCOPY} ${renames} ${OUT}/${member} ${OUT}/picolibc_${name}.o COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${OBJCOPY} ${renames} ${OUT}/${member} ${OUT}/${PREFIX}${name}.o COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

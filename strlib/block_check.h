@@ -50,4 +50,19 @@ template <typename Up, typename Down>
   return dst;
 }
 
+// The same, with blocks of at most kShort bytes (0 included) moved first, by
+// small(d, s, n), which loads everything before it stores anything and so
+// needs no direction.
+template <std::size_t kShort, typename Small, typename Up, typename Down>
+[[gnu::always_inline]] inline void* move_by_direction(void* dst, const void* src, std::size_t n, Small small, Up up,
+                                                      Down down) {
+  if (n <= kShort) {
+    check_block(src, n, false);
+    check_block(dst, n, true);
+    small(static_cast<unsigned char*>(dst), static_cast<const unsigned char*>(src), n);
+    return dst;
+  }
+  return move_by_direction(dst, src, n, up, down);
+}
+
 }  // namespace strlib::detail

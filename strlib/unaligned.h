@@ -48,4 +48,23 @@ inline void move_small(unsigned char* d, const unsigned char* s, std::size_t n) 
   *d = *s;
 }
 
+// 0 to 15 bytes, everything loaded before anything is stored: the bits of
+// the count pick the width (one test and branch each where the processor
+// branches on a bit), and the first and last word of that width overlap.
+[[gnu::always_inline]] inline void move_tiny(unsigned char* d, const unsigned char* s, std::size_t n) {
+  if (n & 8) return move_ends<std::uint64_t>(d, s, n);
+  if (n & 4) return move_ends<std::uint32_t>(d, s, n);
+  if (n & 2) return move_ends<std::uint16_t>(d, s, n);
+  if (n) *d = *s;
+}
+
+// 0 to 15 bytes of v, a pattern of period 1 (memset), or a multiple of 4
+// bytes of one of period 4 (memset32), as move_tiny.
+[[gnu::always_inline]] inline void fill_tiny(unsigned char* d, std::size_t n, std::uint64_t v) {
+  if (n & 8) return fill_ends(d, n, v);
+  if (n & 4) return fill_ends(d, n, static_cast<std::uint32_t>(v));
+  if (n & 2) return fill_ends(d, n, static_cast<std::uint16_t>(v));
+  if (n) *d = static_cast<unsigned char>(v);
+}
+
 }  // namespace strlib::detail

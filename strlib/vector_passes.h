@@ -60,26 +60,32 @@ template <typename M, std::size_t K>
   });
 }
 
-// 1 to 128 bytes: everything is loaded before anything is stored, which is
+// 0 to 32 bytes, the calls most programs make, first and with the fewest
+// tests: two vectors from each end, or the words of move_tiny.
+template <typename M>
+[[gnu::always_inline]] inline void move_upto32(Bytes* d, const Bytes* s, std::size_t n) {
+  if (n >= kVector) return move_ends<M, 1>(d, s, n);
+  detail::move_tiny(d, s, n);
+}
+
+// 0 to 128 bytes: everything is loaded before anything is stored, which is
 // right for any overlap.
 template <typename M>
 [[gnu::always_inline]] inline void move_short(Bytes* d, const Bytes* s, std::size_t n) {
-  if (n > 4 * kVector) {
+  if (n <= 2 * kVector) return move_upto32<M>(d, s, n);
+  if (n > 4 * kVector)
     move_ends<M, 4>(d, s, n);
-  } else if (n > 2 * kVector) {
+  else
     move_ends<M, 2>(d, s, n);
-  } else if (n >= kVector) {
-    move_ends<M, 1>(d, s, n);
-  } else {
-    detail::move_small(d, s, n);
-  }
 }
 
 // Lowest turn first, the last turn loaded before the loop: also right for an
 // overlap with d below s, since each turn's stores land below the source
-// bytes still to be loaded.
+// bytes still to be loaded. n may be 0.
 template <typename M>
 [[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
+  if (n <= 2 * kVector) [[likely]]
+    return move_upto32<M>(d, s, n);
   if (n <= kTurn) return move_short<M>(d, s, n);
   Turn<M> t;
   load_turn(t, s + n - kTurn);
@@ -98,6 +104,8 @@ template <typename M>
 // overlap with d above s.
 template <typename M>
 [[gnu::always_inline]] inline void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
+  if (n <= 2 * kVector) [[likely]]
+    return move_upto32<M>(d, s, n);
   if (n <= kTurn) return move_short<M>(d, s, n);
   Turn<M> t;
   load_turn(t, s);
@@ -126,6 +134,11 @@ template <typename M, std::size_t K>
 // memset; 4 for memset32, whose n is a multiple of 4).
 template <typename M>
 [[gnu::always_inline]] inline void fill_pattern(Bytes* d, typename M::Vector v, std::size_t n) {
+  if (n <= 2 * kVector) [[likely]] {
+    if (n >= kVector) return fill_ends<M, 1>(d, n, v);
+    using Words [[gnu::vector_size(kVector)]] = std::uint64_t;
+    return detail::fill_tiny(d, n, reinterpret_cast<Words>(v)[0]);
+  }
   if (n > kTurn) {
     Turn<M> t;
     detail::each<kVectors>([&](std::size_t i) { t.v[i] = v; });
@@ -138,19 +151,7 @@ template <typename M>
     return;
   }
   if (n > 4 * kVector) return fill_ends<M, 4>(d, n, v);
-  if (n > 2 * kVector) return fill_ends<M, 2>(d, n, v);
-  if (n >= kVector) return fill_ends<M, 1>(d, n, v);
-  using Words [[gnu::vector_size(kVector)]] = std::uint64_t;
-  const std::uint64_t w = reinterpret_cast<Words>(v)[0];
-  if (n >= 8) {
-    detail::fill_ends(d, n, w);
-  } else if (n >= 4) {
-    detail::fill_ends(d, n, static_cast<std::uint32_t>(w));
-  } else if (n >= 2) {
-    detail::fill_ends(d, n, static_cast<std::uint16_t>(w));
-  } else if (n) {
-    *d = static_cast<Bytes>(w);
-  }
+  fill_ends<M, 2>(d, n, v);
 }
 
 // memset and memset32, given the vector of their value: v repeats the byte,
@@ -172,7 +173,7 @@ template <typename M>
 [[gnu::always_inline]] inline void* copy(void* dst, const void* src, std::size_t n) {
   detail::check_block(src, n, false);
   detail::check_block(dst, n, true);
-  if (n) copy_up<M>(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
+  copy_up<M>(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
   return dst;
 }
 

@@ -362,9 +362,107 @@ template <typename Prev>
   s -= words;
 }
 
+// 0 to 32 bytes, where the core allows misaligned single-word accesses
+// (ARMv7-A, ARMv7-M; never LDM, LDRD or their stores): the first and last
+// one, two or four words overlapping in the middle, or halfwords, all loaded
+// before any is stored, which is right for any overlap. No alignment, no
+// loop: the calls most programs make.
+inline constexpr std::size_t kShort = 32;
+// All loaded before any is stored, for memmove.
+template <std::size_t K>
+[[gnu::always_inline]] inline void move_words_ends(Bytes* d, const Bytes* s, std::size_t n) {
+  Word head[K], tail[K];
+  strlib::detail::each<K>([&](std::size_t i) {
+    head[i] = load<Word>(s + i * kWord);
+    tail[i] = load<Word>(s + n - (K - i) * kWord);
+  });
+  strlib::detail::each<K>([&](std::size_t i) {
+    strlib::detail::store(d + i * kWord, head[i]);
+    strlib::detail::store(d + n - (K - i) * kWord, tail[i]);
+  });
+}
+
+#if defined(STRLIB_ARM_TURNS) && defined(__ARM_FEATURE_UNALIGNED)
+// memcpy's blocks do not overlap: two words at a time, through two
+// registers, the first 16 bytes and then the last 16 (or 8 and 8, or 4 and
+// 4, or two halfwords). Written out: the compiler's own saves registers and
+// copies the pointers on the way in.
+[[gnu::always_inline]] inline Bytes* copy_short(Bytes* dst, const Bytes* src, std::size_t size) {
+  // The argument registers themselves, and the two the calling convention
+  // leaves free: the compiler otherwise copies them into saved ones.
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  register Word a asm("r3");
+  register Word b asm("r12");
+  asm volatile(
+      "cmp %[n], #8\n\t"
+      "blo 4f\n\t"
+      "ldr %[a], [%[s]]\n\t"
+      "ldr %[b], [%[s], #4]\n\t"
+      "str %[a], [%[d]]\n\t"
+      "str %[b], [%[d], #4]\n\t"
+      "cmp %[n], #16\n\t"
+      "blo 2f\n\t"
+      "ldr %[a], [%[s], #8]\n\t"
+      "ldr %[b], [%[s], #12]\n\t"
+      "str %[a], [%[d], #8]\n\t"
+      "str %[b], [%[d], #12]\n\t"
+      "add %[s], %[s], %[n]\n\t"
+      "add %[n], %[d], %[n]\n\t"
+      "ldr %[a], [%[s], #-16]\n\t"
+      "ldr %[b], [%[s], #-12]\n\t"
+      "str %[a], [%[n], #-16]\n\t"
+      "str %[b], [%[n], #-12]\n\t"
+      "b 3f\n"
+      "4:\tcmp %[n], #4\n\t"
+      "blo 5f\n\t"
+      "ldr %[a], [%[s]]\n\t"
+      "add %[s], %[s], %[n]\n\t"
+      "ldr %[b], [%[s], #-4]\n\t"
+      "str %[a], [%[d]]\n\t"
+      "add %[n], %[d], %[n]\n\t"
+      "str %[b], [%[n], #-4]\n\t"
+      "b 9f\n"
+      "5:\tcmp %[n], #2\n\t"
+      "blo 6f\n\t"
+      "ldrh %[a], [%[s]]\n\t"
+      "add %[s], %[s], %[n]\n\t"
+      "ldrh %[b], [%[s], #-2]\n\t"
+      "strh %[a], [%[d]]\n\t"
+      "add %[n], %[d], %[n]\n\t"
+      "strh %[b], [%[n], #-2]\n\t"
+      "b 9f\n"
+      "6:\tcmp %[n], #0\n\t"
+      "beq 9f\n\t"
+      "ldrb %[a], [%[s]]\n\t"
+      "strb %[a], [%[d]]\n\t"
+      "b 9f\n"
+      "2:\tadd %[s], %[s], %[n]\n\t"
+      "add %[n], %[d], %[n]\n"
+      "3:\tldr %[a], [%[s], #-8]\n\t"
+      "ldr %[b], [%[s], #-4]\n\t"
+      "str %[a], [%[n], #-8]\n\t"
+      "str %[b], [%[n], #-4]\n"
+      "9:"
+      : [s] "+r"(s), [n] "+r"(n), [a] "=&r"(a), [b] "=&r"(b), [d] "+r"(d)
+      :
+      : "cc", "memory");
+  return d;
+}
+#endif
+
+[[gnu::always_inline]] inline void move_short(Bytes* d, const Bytes* s, std::size_t n) {
+  if (n >= 4 * kWord) return move_words_ends<4>(d, s, n);
+  if (n >= 2 * kWord) return move_words_ends<2>(d, s, n);
+  if (n >= kWord) return move_words_ends<1>(d, s, n);
+  if (n >= 2) return strlib::detail::move_ends<std::uint16_t>(d, s, n);
+  if (n) *d = *s;
+}
+
 // Lowest address first, each turn and group loaded before it is stored: also
 // right for an overlap with d below s.
-[[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
+[[gnu::always_inline]] inline void copy_up_pass(Bytes* d, const Bytes* s, std::size_t n) {
   if (!kTurns) return strlib::portable::copy_up(d, s, n);
   if (n < 2 * kWord) return bytes_up(d, s, n);
   const std::size_t head = to_word(d);
@@ -384,7 +482,7 @@ template <typename Prev>
 }
 
 // Highest address first: also right for an overlap with d above s.
-[[gnu::always_inline]] inline void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
+[[gnu::always_inline]] inline void copy_down_pass(Bytes* d, const Bytes* s, std::size_t n) {
   if (!kTurns) return strlib::portable::copy_down(d, s, n);
   Bytes* d_end = d + n;
   const Bytes* s_end = s + n;
@@ -405,6 +503,23 @@ template <typename Prev>
   }
 }
 
+// Where the short path is taken, the passes behind it are calls of their
+// own: the registers the turns need are saved there, not on a short call.
+// Each returns d.
+[[gnu::noinline]] Bytes* copy_up_long(Bytes* d, const Bytes* s, std::size_t n) {
+  copy_up_pass(d, s, n);
+  return d;
+}
+[[gnu::noinline]] void copy_down_long(Bytes* d, const Bytes* s, std::size_t n) { copy_down_pass(d, s, n); }
+[[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
+  if (!(kUnaligned && kTurns)) return copy_up_pass(d, s, n);
+  copy_up_long(d, s, n);
+}
+[[gnu::always_inline]] inline void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
+  if (!(kUnaligned && kTurns)) return copy_down_pass(d, s, n);
+  copy_down_long(d, s, n);
+}
+
 // K bytes of w's lowest byte from d up, advancing d.
 template <std::size_t K>
 [[gnu::always_inline]] inline void fill_some(Bytes*& d, Word w) {
@@ -414,8 +529,9 @@ template <std::size_t K>
 
 // n bytes of a pattern of period 1 (memset), or n >= 8 bytes of one of
 // period 4 (memset32, whose d and n are multiples of 4), w being its word at
-// a word boundary.
-[[gnu::always_inline]] inline void fill(Bytes* d, Word w, std::size_t n) {
+// a word boundary; inlined where there is no short path, a call of its own
+// behind it where there is.
+[[gnu::always_inline]] inline void fill_pass(Bytes* d, Word w, std::size_t n) {
   if (n < 2 * kWord) {
     if (n & 1) fill_some<1>(d, w);
     if (n & 2) fill_some<2>(d, w);
@@ -442,6 +558,36 @@ template <std::size_t K>
   }
 }
 
+[[gnu::noinline]] void fill_long(Bytes* d, Word w, std::size_t n) { fill_pass(d, w, n); }
+
+[[gnu::always_inline]] inline void fill(Bytes* d, Word w, std::size_t n) {
+  if (!kUnaligned) return fill_pass(d, w, n);
+  if (n <= kShort) {
+    // As move_short: the first and last words, overlapping.
+    using strlib::detail::fill_ends;
+    using strlib::detail::store;
+    if (n >= 4 * kWord) {
+      strlib::detail::each<4>([&](std::size_t i) {
+        store(d + i * kWord, w);
+        store(d + n - (4 - i) * kWord, w);
+      });
+    } else if (n >= 2 * kWord) {
+      strlib::detail::each<2>([&](std::size_t i) {
+        store(d + i * kWord, w);
+        store(d + n - (2 - i) * kWord, w);
+      });
+    } else if (n >= kWord) {
+      fill_ends(d, n, w);
+    } else if (n >= 2) {
+      fill_ends(d, n, static_cast<std::uint16_t>(w));
+    } else if (n) {
+      *d = static_cast<Bytes>(w);
+    }
+    return;
+  }
+  fill_long(d, w, n);
+}
+
 }  // namespace
 
 namespace strlib {
@@ -456,7 +602,15 @@ void* memset(void* dst, int value, std::size_t n) {
 void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
-  copy_up(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
+  auto* d = static_cast<Bytes*>(dst);
+  const auto* s = static_cast<const Bytes*>(src);
+  if constexpr (kUnaligned && kTurns) {
+#if defined(STRLIB_ARM_TURNS) && defined(__ARM_FEATURE_UNALIGNED)
+    if (n > kShort) return copy_up_long(d, s, n);
+    return copy_short(d, s, n);
+#endif
+  }
+  copy_up(d, s, n);
   return dst;
 }
 
@@ -468,6 +622,8 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 }
 
 void* memmove(void* dst, const void* src, std::size_t n) {
+  if constexpr (kUnaligned && kTurns)
+    return detail::move_by_direction<kShort>(dst, src, n, move_short, copy_up, copy_down);
   return detail::move_by_direction(dst, src, n, copy_up, copy_down);
 }
 

@@ -205,11 +205,19 @@ template <std::size_t K>
 // n bytes of a pattern whose period divides every offset used here (1 for
 // memset; 4 for memset32, whose n is a multiple of 4 and whose d is aligned
 // to 4).
+// Fills of up to 32 bytes take no word pass: 4 words from each end on
+// MIPS32, 2 on MIPS64. (A copy of 8 words from the ends as misaligned pairs
+// executes more instructions than the pass on MIPS32; copy_up keeps 4.)
 [[gnu::always_inline]] inline void fill(Bytes* d, Word w, std::size_t n) {
-  if (n > 4 * kWord) {
+  if (n > 32) {
     store(d, w);
     store(d + n - kWord, w);
     fill_words(align_up(d), align_down(d + n), w);
+  } else if (kWord == 4 && n > 4 * kWord) {
+    each<4>([&](std::size_t i) {
+      store(d + i * kWord, w);
+      store(d + n - (4 - i) * kWord, w);
+    });
   } else if (n > 2 * kWord) {
     store(d, w);
     store(d + kWord, w);

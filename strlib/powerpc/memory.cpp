@@ -62,7 +62,8 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 }
 
 void* memmove(void* dst, const void* src, std::size_t n) {
-  return detail::move_by_direction(dst, src, n, vector::copy_up<Vsx>, vector::copy_down<Vsx>);
+  return detail::move_by_direction<2 * vector::kVector>(dst, src, n, vector::move_upto32<Vsx>, vector::copy_up<Vsx>,
+                                                        vector::copy_down<Vsx>);
 }
 
 }  // namespace strlib

@@ -23,9 +23,10 @@ using Bytes = unsigned char;
 inline constexpr std::size_t kPiece = 256;
 
 // last + 1 bytes, 1 to 256: EXRL runs the MVC with its length field (the
-// length less one) taken from the register. The MVC itself lies in a section
-// of its own, out of the way, so that the path through is EXRL alone, with
-// no jump over the instruction it runs.
+// length less one) taken from the register's lowest byte, the rest of which
+// it ignores. The MVC itself lies in a section of its own, out of the way, so
+// that the path through is EXRL alone, with no jump over the instruction it
+// runs.
 [[gnu::always_inline]] inline void move_piece(Bytes* d, const Bytes* s, std::size_t last) {
   asm volatile(
       "exrl %[last],.Lwrenfold_mvc%=\n\t"
@@ -38,17 +39,27 @@ inline constexpr std::size_t kPiece = 256;
       : "memory");
 }
 
-// n >= 1 bytes, lowest address first, byte by byte within each piece: right
+// n > 256 bytes, lowest address first, byte by byte within each piece: right
 // for any overlap with d below s, and it propagates a pattern when d is above
-// s by the pattern's length.
+// s by the pattern's length. The whole pieces' loop is written out: the
+// compiler's keeps a second pair of pointers and saves registers for them.
 [[gnu::always_inline]] inline void move_pieces(Bytes* d, const Bytes* s, std::size_t n) {
-  for (std::size_t whole = (n - 1) / kPiece; whole; --whole, d += kPiece, s += kPiece)
-    asm volatile("mvc 0(256,%[d]),0(%[s])" : : [d] "a"(d), [s] "a"(s) : "memory");
-  move_piece(d, s, (n - 1) % kPiece);
+  const std::size_t last = n - 1;
+  std::size_t whole;
+  asm volatile(
+      "srlg %[whole],%[last],8\n"
+      "1:\tmvc 0(256,%[d]),0(%[s])\n\t"
+      "la %[d],256(%[d])\n\t"
+      "la %[s],256(%[s])\n\t"
+      "brctg %[whole],1b"
+      : [d] "+a"(d), [s] "+a"(s), [whole] "=&d"(whole)
+      : [last] "d"(last)
+      : "cc", "memory");
+  move_piece(d, s, last);
 }
 
-// n bytes, 0 included, as move_pieces; returns d. The loop is a call of its
-// own, reached by a jump from the routines, so that a block of one piece
+// n bytes, 0 or more than 256, as move_pieces; returns d. The loop is a
+// call of its own, reached by a jump from the routines, so that a block of one piece
 // sets up no frame and saves no registers for it.
 [[gnu::noinline]] Bytes* copy_pieces(Bytes* d, const Bytes* s, std::size_t n) {
   if (n) move_pieces(d, s, n);
@@ -68,8 +79,14 @@ inline constexpr std::size_t kPiece = 256;
 // n bytes of value, 0 included, as memset's long path: the first byte
 // stored, the rest propagated from it. Returns d.
 [[gnu::noinline]] Bytes* fill_pieces(Bytes* d, int value, std::size_t n) {
-  if (n) *d = static_cast<Bytes>(value);
-  if (n > 1) move_pieces(d + 1, d, n - 1);
+  if (n == 1) {
+    *d = static_cast<Bytes>(value);
+    return d;
+  }
+  if (n) {
+    *d = static_cast<Bytes>(value);
+    move_pieces(d + 1, d, n - 1);
+  }
   return d;
 }
 
@@ -130,13 +147,16 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 
 // The shape of move_by_direction, written out so that each direction ends in
 // a jump to its pass (or the one MVC), which returns the destination itself:
-// no frame is set up and no register saved for the other direction.
+// no frame is set up and no register saved for the other direction. MVC's
+// ascending move is right whenever the destination does not start inside
+// the source (d - s >= n, unsigned): the descending word pass is left for a
+// destination above the source that overlaps it.
 void* memmove(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
   const auto* s = static_cast<const Bytes*>(src);
-  if (reinterpret_cast<std::uintptr_t>(d) < reinterpret_cast<std::uintptr_t>(s)) return copy_up(d, s, n);
+  if (reinterpret_cast<std::uintptr_t>(d) - reinterpret_cast<std::uintptr_t>(s) >= n) return copy_up(d, s, n);
   return copy_down(d, s, n);
 }
 
