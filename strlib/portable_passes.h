@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "strlib/block_check.h"
+#include "strlib/local_names.h"
 #include "strlib/unroll.h"
 
 namespace strlib::portable {
@@ -132,7 +133,7 @@ template <typename T>
 // n >= kShort bytes of byte. The bytes before the first word boundary and
 // after the last one are a byte, a halfword and a 4-byte word, each stored
 // at an address aligned to its size.
-[[gnu::noinline, gnu::visibility("hidden")]] inline void* fill_long(void* dst, unsigned char byte, std::size_t n) {
+[[gnu::noinline]] STRLIB_HIDDEN inline void* fill_long(void* dst, unsigned char byte, std::size_t n) {
   auto* d = static_cast<unsigned char*>(dst);
   const Word w = byte * (~Word{0} / 0xff);
   const std::size_t head = -address(d) & (kWord - 1);
@@ -258,8 +259,7 @@ static_assert(kShortFill >= kShort);
 
 // n >= kShort bytes, lowest address first, words loaded before the store
 // that follows them: also right for an overlap with d below s.
-[[gnu::noinline, gnu::visibility("hidden")]] inline void copy_up_long(unsigned char* d, const unsigned char* s,
-                                                                      std::size_t n) {
+[[gnu::noinline]] STRLIB_HIDDEN inline void copy_up_long(unsigned char* d, const unsigned char* s, std::size_t n) {
   if (const std::size_t head = -address(d) & (kWord - 1)) {
     bytes_up<kWord>(d, s, head);
     n -= head;
@@ -294,8 +294,7 @@ static_assert(kShortFill >= kShort);
 // n >= kShort bytes, highest address first, from one past the end down: also
 // right for an overlap with d above s, and no pointer before either block is
 // formed.
-[[gnu::noinline, gnu::visibility("hidden")]] inline void copy_down_long(unsigned char* d, const unsigned char* s,
-                                                                        std::size_t n) {
+[[gnu::noinline]] STRLIB_HIDDEN inline void copy_down_long(unsigned char* d, const unsigned char* s, std::size_t n) {
   d += n;
   s += n;
   if (const std::size_t tail = misalignment(address(d))) {
