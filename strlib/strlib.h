@@ -15,8 +15,8 @@
 // repeat its declarations, which -Wredundant-decls would report.
 // mingw-w64's declare them without noexcept (and its fortified memcpy and
 // memset are inline definitions without it), and C++ wants every
-// declaration of a function with the same exception specification: there
-// these are declared without it too.
+// declaration of a function to agree on noexcept: there these are declared
+// without it too.
 #if defined(__MINGW32__)
 #define STRLIB_C_NOEXCEPT
 #else
