@@ -158,30 +158,36 @@ constexpr std::array<std::uint16_t, kCalls> draw_places(std::uint64_t seed) {
 }
 constexpr auto kPlaces = draw_places(64);
 
-// Each workload's 2,000 sizes, drawn from its distribution with seeds
-// first, first + 1, ... in the workloads' order.
-template <const auto&... kTables>
-constexpr std::array<std::array<std::uint16_t, kCalls>, sizeof...(kTables)> draw_workloads(std::uint64_t seed) {
-  return {draw_sizes(kTables, seed++)...};
-}
-constexpr auto kMemcpySizes =
-    draw_workloads<kMemcpyA, kMemcpyB, kMemcpyD, kMemcpyL, kMemcpyM, kMemcpyQ, kMemcpyS, kMemcpyU, kMemcpyW>(1);
-constexpr auto kMemsetSizes =
-    draw_workloads<kMemsetA, kMemsetB, kMemsetD, kMemsetL, kMemsetM, kMemsetQ, kMemsetS, kMemsetU, kMemsetW>(100);
-
 struct Distribution {
   const char* name;
   const std::uint16_t* sizes;
 };
-constexpr const char* kWorkloads[] = {"A", "B", "D", "L", "M", "Q", "S", "U", "W"};
-template <const auto& kSizes>
-constexpr std::array<Distribution, std::size(kWorkloads)> distributions() {
-  std::array<Distribution, std::size(kWorkloads)> named{};
-  for (std::size_t i = 0; i < named.size(); ++i) named[i] = {kWorkloads[i], kSizes[i].data()};
-  return named;
-}
-constexpr auto kMemcpyDistributions = distributions<kMemcpySizes>();
-constexpr auto kMemsetDistributions = distributions<kMemsetSizes>();
+constexpr auto kMemcpyASizes = draw_sizes(kMemcpyA, 1);
+constexpr auto kMemcpyBSizes = draw_sizes(kMemcpyB, 2);
+constexpr auto kMemcpyDSizes = draw_sizes(kMemcpyD, 3);
+constexpr auto kMemcpyLSizes = draw_sizes(kMemcpyL, 4);
+constexpr auto kMemcpyMSizes = draw_sizes(kMemcpyM, 5);
+constexpr auto kMemcpyQSizes = draw_sizes(kMemcpyQ, 6);
+constexpr auto kMemcpySSizes = draw_sizes(kMemcpyS, 7);
+constexpr auto kMemcpyUSizes = draw_sizes(kMemcpyU, 8);
+constexpr auto kMemcpyWSizes = draw_sizes(kMemcpyW, 9);
+constexpr Distribution kMemcpyDistributions[] = {
+    {"A", kMemcpyASizes.data()}, {"B", kMemcpyBSizes.data()}, {"D", kMemcpyDSizes.data()},
+    {"L", kMemcpyLSizes.data()}, {"M", kMemcpyMSizes.data()}, {"Q", kMemcpyQSizes.data()},
+    {"S", kMemcpySSizes.data()}, {"U", kMemcpyUSizes.data()}, {"W", kMemcpyWSizes.data()}};
+constexpr auto kMemsetASizes = draw_sizes(kMemsetA, 100);
+constexpr auto kMemsetBSizes = draw_sizes(kMemsetB, 101);
+constexpr auto kMemsetDSizes = draw_sizes(kMemsetD, 102);
+constexpr auto kMemsetLSizes = draw_sizes(kMemsetL, 103);
+constexpr auto kMemsetMSizes = draw_sizes(kMemsetM, 104);
+constexpr auto kMemsetQSizes = draw_sizes(kMemsetQ, 105);
+constexpr auto kMemsetSSizes = draw_sizes(kMemsetS, 106);
+constexpr auto kMemsetUSizes = draw_sizes(kMemsetU, 107);
+constexpr auto kMemsetWSizes = draw_sizes(kMemsetW, 108);
+constexpr Distribution kMemsetDistributions[] = {
+    {"A", kMemsetASizes.data()}, {"B", kMemsetBSizes.data()}, {"D", kMemsetDSizes.data()},
+    {"L", kMemsetLSizes.data()}, {"M", kMemsetMSizes.data()}, {"Q", kMemsetQSizes.data()},
+    {"S", kMemsetSSizes.data()}, {"U", kMemsetUSizes.data()}, {"W", kMemsetWSizes.data()}};
 
 struct Shape {
   const char* name;
