@@ -162,6 +162,8 @@ struct Distribution {
   const char* name;
   const std::uint16_t* sizes;
 };
+// Each workload's draw is a constant of its own: clang bounds the steps of
+// one constant's evaluation, and nine draws in one exceed it.
 constexpr auto kMemcpyASizes = draw_sizes(kMemcpyA, 1);
 constexpr auto kMemcpyBSizes = draw_sizes(kMemcpyB, 2);
 constexpr auto kMemcpyDSizes = draw_sizes(kMemcpyD, 3);
