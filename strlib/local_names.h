@@ -9,8 +9,9 @@
 // Each second name is an alias defined in the object of its routine:
 // STRLIB_LOCAL_BLOCK_NAMES (STRLIB_LOCAL_MEMSET and STRLIB_LOCAL_MEMCPY) in
 // each processor's memory.cpp, after memset and memcpy, and
-// STRLIB_LOCAL_STRLEN in string.cpp, after strlen. Where a routine is
-// written in assembler, its second name is a label there.
+// STRLIB_LOCAL_STRLEN in string.cpp, after strlen. aarch64's memory.cpp
+// takes STRLIB_LOCAL_MEMSET alone: its plain memcpy is a copy of the routine
+// (aarch64/plain_names.cpp), with no jump.
 #pragma once
 
 #include <cstddef>

@@ -64,16 +64,12 @@ STRLIB_LOCAL_MEMSET
 
 static_assert(std::is_same_v<std::size_t, unsigned long>, "the names below are mangled with std::size_t's letter m");
 
-// memcpy, with its second name (local_names.h) at the same address, and
-// memmove, whose blocks of more than 128 bytes go up when the destination is
-// below the source and down otherwise.
+// memcpy, which needs no second name (its plain name is a copy of it, in
+// aarch64/plain_names.cpp), and memmove, whose blocks of more than 128 bytes go up
+// when the destination is below the source and down otherwise.
 asm(R"(
   .pushsection .text
   strlib_function _ZN6strlib6memcpyEPvPKvm
-  .globl _ZN6strlib6detail12local_memcpyEPvPKvm
-  .hidden _ZN6strlib6detail12local_memcpyEPvPKvm
-  .type _ZN6strlib6detail12local_memcpyEPvPKvm, %function
-_ZN6strlib6detail12local_memcpyEPvPKvm:
   strlib_copy_upto128 9f
 9:strlib_copy_up
   strlib_end_function _ZN6strlib6memcpyEPvPKvm
