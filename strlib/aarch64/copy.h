@@ -3,7 +3,7 @@
 // before the includer's own). Each macro starts with the block in x0 (the
 // destination, returned unchanged), x1 (the source) and x2 (the length).
 // aarch64 allows misaligned loads and stores of normal memory at full speed,
-// so nothing is aligned first; only x3-x7, q0-q7 and q16-q23 are used (none
+// so nothing is aligned first; only x3-x6, q0-q7 and q16-q23 are used (none
 // that a caller keeps), and no stack.
 //
 // Written in assembler because the calls programs make are short: 16 to 31
@@ -14,7 +14,7 @@
 //   strlib_copy_upto128 above
 //       Moves up to 128 bytes and returns; a longer block branches to
 //       `above` with x4 and x5 the source's and the destination's ends.
-//       The tests come in the order of the calls' sizes: below 32 bytes,
+//       The smallest blocks are tested for first: below 32 bytes,
 //       the bits of n choose the width, and the first and last word of that
 //       width overlap; 32 to 64 bytes are two 32-byte pairs, one from each
 //       end; 65 to 128, four pairs. Everything is loaded before anything is
