@@ -11,7 +11,7 @@
 // each processor's memory.cpp, after memset and memcpy, and
 // STRLIB_LOCAL_STRLEN in string.cpp, after strlen. aarch64's memory.cpp
 // takes STRLIB_LOCAL_MEMSET alone: its plain memcpy is a copy of the routine
-// (aarch64/plain_names.cpp), with no jump.
+// (plain_names.cpp), with no jump.
 #pragma once
 
 #include <cstddef>

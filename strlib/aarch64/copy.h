@@ -34,6 +34,17 @@
 
 static_assert(sizeof(void*) == 8, "the macros use 64-bit pointers (LP64)");
 
+// A program built with branch protection (-mbranch-protection=bti or
+// standard, some distributions' default) marks its objects as landing only
+// on BTI instructions, which a core that has BTI enforces: each entry point
+// then starts with one, reached by an indirect call or a PLT's branch. It is
+// a no-op on cores without BTI.
+#if defined(__ARM_FEATURE_BTI_DEFAULT)
+#define STRLIB_AARCH64_LANDING "  hint #34\n"  // bti c, in any -march
+#else
+#define STRLIB_AARCH64_LANDING ""
+#endif
+
 asm(R"(
   .macro strlib_function name
   .globl \name
@@ -41,6 +52,7 @@ asm(R"(
   .p2align 6
 \name:
   .cfi_startproc
+)" STRLIB_AARCH64_LANDING R"(
   .endm
 
   .macro strlib_end_function name

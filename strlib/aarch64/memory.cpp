@@ -65,7 +65,7 @@ STRLIB_LOCAL_MEMSET
 static_assert(std::is_same_v<std::size_t, unsigned long>, "the names below are mangled with std::size_t's letter m");
 
 // memcpy, which needs no second name (its plain name is a copy of it, in
-// aarch64/plain_names.cpp), and memmove, whose blocks of more than 128 bytes go up
+// plain_names.cpp), and memmove, whose blocks of more than 128 bytes go up
 // when the destination is below the source and down otherwise.
 asm(R"(
   .pushsection .text
