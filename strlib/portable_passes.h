@@ -141,6 +141,21 @@ template <std::size_t K>
 #endif
 #endif
 
+// The low sizeof(T) bytes of w at an address aligned to sizeof(T).
+template <typename T>
+[[gnu::always_inline]] inline void store_low(std::uintptr_t at, Word w) {
+  using Aliased [[gnu::may_alias]] = T;
+  auto& to = *reinterpret_cast<Aliased*>(at);  // NOLINT(performance-no-int-to-ptr)
+#if __riscv_xlen == 64
+  // GCC would sign-extend the low half into a register of its own first.
+  if constexpr (sizeof(T) == 4) {
+    asm("sw %1, %0" : "=m"(to) : "r"(w));
+    return;
+  }
+#endif
+  to = static_cast<T>(w);
+}
+
 // rest bytes of w below the aligned word end: rest is a multiple of kWord,
 // below kTurn words.
 [[gnu::always_inline]] inline void fill_rest(std::uintptr_t end, Word w, std::size_t rest) {
@@ -181,19 +196,14 @@ template <std::size_t K>
 [[gnu::always_inline]] inline void fill_ends(std::uintptr_t at, std::uintptr_t end, Word byte, Word w) {
   if constexpr (K == 4) {
     detail::each<3>([&](std::size_t i) {
-      *reinterpret_cast<unsigned char*>(at + i) =
-          static_cast<unsigned char>(byte);  // NOLINT(performance-no-int-to-ptr)
-      *reinterpret_cast<unsigned char*>(end - 1 - i) =
-          static_cast<unsigned char>(byte);  // NOLINT(performance-no-int-to-ptr)
+      store_low<unsigned char>(at + i, byte);
+      store_low<unsigned char>(end - 1 - i, byte);
     });
   } else {
     static_assert(K == 8);
     fill_ends<4>(at, end, byte, w);
-    using Aliased [[gnu::may_alias]] = std::uint32_t;
-    *reinterpret_cast<Aliased*>((at + 3) & ~std::uintptr_t{3}) =
-        static_cast<std::uint32_t>(w);  // NOLINT(performance-no-int-to-ptr)
-    *reinterpret_cast<Aliased*>((end & ~std::uintptr_t{3}) - 4) =
-        static_cast<std::uint32_t>(w);  // NOLINT(performance-no-int-to-ptr)
+    store_low<std::uint32_t>((at + 3) & ~std::uintptr_t{3}, w);
+    store_low<std::uint32_t>((end & ~std::uintptr_t{3}) - 4, w);
   }
 }
 
