@@ -224,9 +224,11 @@ template <std::size_t K>
   return dst;
 }
 
-// Below 16 bytes a fill is one computed jump into a row of byte stores,
-// except in Thumb-1 code, where the compiler's jump table is a call of a
-// helper: there the bits of the count pick the stores.
+// Below 16 bytes a fill is one computed jump into a row of byte stores: on
+// RISC-V by the count itself, elsewhere through the jump table the compiler
+// makes of the switch, except in Thumb-1 code, where the table's lookup is a
+// call of a helper: there, and for copies, whose bytes each take a load too,
+// the bits of the count pick the stores.
 #if defined(__thumb__) && !defined(__thumb2__)
 inline constexpr bool kJumpFill = false;
 #else
