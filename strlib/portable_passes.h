@@ -122,45 +122,113 @@ template <std::size_t K>
   for_words(words, [&](std::size_t k) { store(d + k * kWord, w); });
 }
 
-// The low sizeof(T) bytes of w at p, aligned to sizeof(T), advancing p.
+// A computed jump into a row of stores needs each store's instruction to be
+// of one size: RISC-V's byte and word stores are 4 bytes long, none of them
+// compressed (the row is assembled without compressed instructions), so the
+// jump's target is the row's end less a multiple of the count, with no
+// table. Elsewhere the bits of the count pick the stores.
+#if defined(__riscv)
+#define STRLIB_ROW_BEGIN ".option push\n\t.option norvc\n\t.option norelax\n\t"
+#define STRLIB_ROW_END ".option pop\n\t"
+// The jump's offset, from label 1 to the row's end at label 2, is a constant
+// of the asm (the assembler cannot take a forward label's distance there):
+// checked once the row is assembled.
+#define STRLIB_ROW_CHECK ".if 2b - 1b != %c[skip]\n\t.error \"the row's jump misses its end\"\n\t.endif\n\t"
+#if __riscv_xlen == 64
+#define STRLIB_STORE_WORD "sd"
+#else
+#define STRLIB_STORE_WORD "sw"
+#endif
+#endif
+
+// The low sizeof(T) bytes of w at an address aligned to sizeof(T).
 template <typename T>
-[[gnu::always_inline]] inline void store_part(unsigned char*& p, Word w) {
+[[gnu::always_inline]] inline void store_low(std::uintptr_t at, Word w) {
   using Aliased [[gnu::may_alias]] = T;
-  *reinterpret_cast<Aliased*>(p) = static_cast<T>(w);
-  p += sizeof(T);
+  auto& to = *reinterpret_cast<Aliased*>(at);  // NOLINT(performance-no-int-to-ptr)
+#if __riscv_xlen == 64
+  // GCC would sign-extend the low half into a register of its own first.
+  if constexpr (sizeof(T) == 4) {
+    asm("sw %1, %0" : "=m"(to) : "r"(w));
+    return;
+  }
+#endif
+  to = static_cast<T>(w);
 }
 
-// n >= kShort bytes of byte. The bytes before the first word boundary and
-// after the last one are a byte, a halfword and a 4-byte word, each stored
-// at an address aligned to its size.
+// rest bytes of w below the aligned word end: rest is a multiple of kWord,
+// below kTurn words.
+[[gnu::always_inline]] inline void fill_rest(std::uintptr_t end, Word w, std::size_t rest) {
+  static_assert(kTurn == 8);
+#if defined(__riscv)
+  // Each entry of the row stores kWord bytes and is 4 bytes of code.
+  std::uintptr_t to;
+  std::size_t back = kWord == 8 ? rest / 2 : rest;
+  asm volatile(STRLIB_ROW_BEGIN
+               "1: auipc %[to], 0\n\t"
+               "sub %[to], %[to], %[back]\n\t"
+               "jr %c[skip](%[to])\n\t"
+               ".irp i, 7, 6, 5, 4, 3, 2, 1\n\t" STRLIB_STORE_WORD
+               " %[w], -%c[size] * \\i(%[end])\n\t"
+               ".endr\n"
+               "2:\n\t" STRLIB_ROW_CHECK STRLIB_ROW_END
+               : [to] "=&r"(to)
+               : [back] "r"(back), [w] "r"(w), [end] "r"(end), [size] "i"(kWord), [skip] "i"(12 + 7 * 4)
+               : "memory");
+#else
+  std::uintptr_t at = end - rest;
+  if (rest & 4 * kWord) {
+    detail::each<4>([&](std::size_t i) { store(at + i * kWord, w); });
+    at += 4 * kWord;
+  }
+  if (rest & 2 * kWord) {
+    detail::each<2>([&](std::size_t i) { store(at + i * kWord, w); });
+    at += 2 * kWord;
+  }
+  if (rest & kWord) store(at, w);
+#endif
+}
+
+// The bytes of [at, the first K-aligned address) and of [the last one, end)
+// with no tests: K - 1 bytes at each end, then, for 8-byte words, the
+// 4-byte words that hold the rest. at + 2 * K <= end.
+template <std::size_t K>
+[[gnu::always_inline]] inline void fill_ends(std::uintptr_t at, std::uintptr_t end, Word byte, Word w) {
+  if constexpr (K == 4) {
+    detail::each<3>([&](std::size_t i) {
+      store_low<unsigned char>(at + i, byte);
+      store_low<unsigned char>(end - 1 - i, byte);
+    });
+  } else {
+    static_assert(K == 8);
+    fill_ends<4>(at, end, byte, w);
+    store_low<std::uint32_t>((at + 3) & ~std::uintptr_t{3}, w);
+    store_low<std::uint32_t>((end & ~std::uintptr_t{3}) - 4, w);
+  }
+}
+
+// n >= 2 * kWord bytes of byte. The bytes before the first word boundary
+// and after the last are stored with no tests, some of them twice; then
+// whole turns of words, and the words left below the last boundary.
 [[gnu::noinline]] STRLIB_HIDDEN inline void* fill_long(void* dst, unsigned char byte, std::size_t n) {
-  auto* d = static_cast<unsigned char*>(dst);
+  const std::uintptr_t d = address(dst);
+  const std::uintptr_t end = d + n;
   const Word w = byte * (~Word{0} / 0xff);
-  const std::size_t head = -address(d) & (kWord - 1);
-  // With 8-byte words the three tests of an aligned end are worth skipping
-  // behind one; with 4-byte words, two tests, they are not: most calls'
-  // ends are misaligned.
-  constexpr bool kSkipAligned = kWord == 8;
-  if (!kSkipAligned || head) {
-    if (head & 1) *d++ = byte;
-    if (head & 2) store_part<std::uint16_t>(d, w);
-    if (kWord == 8 && (head & 4)) store_part<std::uint32_t>(d, w);
-    n -= head;
-  }
-  fill_words(address(d), w, n / kWord);
-  if (!kSkipAligned || n % kWord) {
-    d += n - n % kWord;
-    if (kWord == 8 && (n & 4)) store_part<std::uint32_t>(d, w);
-    if (n & 2) store_part<std::uint16_t>(d, w);
-    if (n & 1) *d = byte;
-  }
+  fill_ends<kWord>(d, end, byte, w);
+  std::uintptr_t at = (d + kWord - 1) & ~(kWord - 1);
+  const std::uintptr_t last = end & ~(kWord - 1);
+  const std::size_t rest = (last - at) % (kTurn * kWord);
+  for (const std::uintptr_t turns_end = last - rest; at != turns_end; at += kTurn * kWord)
+    detail::each<kTurn>([&](std::size_t i) { store(at + i * kWord, w); });
+  fill_rest(last, w, rest);
   return dst;
 }
 
-// Below 16 bytes a fill is one computed jump into a row of byte stores, a
-// jump table the compiler makes of the switch, except in Thumb-1 code,
-// where the table's lookup is a call of a helper: there, and for copies,
-// whose bytes each take a load too, the bits of the count pick the stores.
+// Below 16 bytes a fill is one computed jump into a row of byte stores: on
+// RISC-V by the count itself, elsewhere through the jump table the compiler
+// makes of the switch, except in Thumb-1 code, where the table's lookup is a
+// call of a helper: there, and for copies, whose bytes each take a load too,
+// the bits of the count pick the stores.
 #if defined(__thumb__) && !defined(__thumb2__)
 inline constexpr bool kJumpFill = false;
 #else
@@ -169,8 +237,24 @@ inline constexpr bool kJumpFill = true;
 inline constexpr std::size_t kShortFill = kJumpFill ? 16 : kShort;
 static_assert(kShortFill >= kShort);
 
-// n < 16 bytes of byte, highest first.
-[[gnu::always_inline]] inline void fill_jump(unsigned char* d, unsigned char byte, std::size_t n) {
+// n < 16 bytes of value's low byte, highest first.
+[[gnu::always_inline]] inline void fill_jump(unsigned char* d, int value, std::size_t n) {
+#if defined(__riscv)
+  std::uintptr_t to;
+  asm volatile(STRLIB_ROW_BEGIN
+               "slli %[n], %[n], 2\n\t"
+               "1: auipc %[to], 0\n\t"
+               "sub %[to], %[to], %[n]\n\t"
+               "jr %c[skip](%[to])\n\t"
+               ".irp i, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0\n\t"
+               "sb %[value], \\i(%[d])\n\t"
+               ".endr\n"
+               "2:\n\t" STRLIB_ROW_CHECK STRLIB_ROW_END
+               : [to] "=&r"(to), [n] "+r"(n)
+               : [d] "r"(d), [value] "r"(value), [skip] "i"(12 + 15 * 4)
+               : "memory");
+#else
+  const auto byte = static_cast<unsigned char>(value);
   switch (n) {
     case 15:
       d[14] = byte;
@@ -220,16 +304,17 @@ static_assert(kShortFill >= kShort);
     default:
       break;
   }
+#endif
 }
 
 [[gnu::always_inline]] inline void* fill(void* dst, int value, std::size_t n) {
   detail::check_block(dst, n, true);
-  const auto byte = static_cast<unsigned char>(value);
-  if (n >= kShortFill) return fill_long(dst, byte, n);
+  if (n >= kShortFill) return fill_long(dst, static_cast<unsigned char>(value), n);
   auto* d = static_cast<unsigned char*>(dst);
   if constexpr (kJumpFill) {
-    fill_jump(d, byte, n);
+    fill_jump(d, value, n);
   } else {
+    const auto byte = static_cast<unsigned char>(value);
     if (n & 1) fill_some<1>(d, byte);
     if (n & 2) fill_some<2>(d, byte);
     if (n & 4) fill_some<4>(d, byte);
@@ -338,3 +423,8 @@ static_assert(kShortFill >= kShort);
 }
 
 }  // namespace strlib::portable
+
+#undef STRLIB_ROW_BEGIN
+#undef STRLIB_ROW_END
+#undef STRLIB_ROW_CHECK
+#undef STRLIB_STORE_WORD
