@@ -452,6 +452,242 @@ template <std::size_t K>
 }
 #endif
 
+#if defined(STRLIB_ARM_TURNS) && defined(__ARM_FEATURE_UNALIGNED) && defined(__thumb2__)
+#define STRLIB_ARM_TABLES 1
+// Thumb-2: blocks below kTable bytes take one table branch (TBB) on n, to
+// code for n below 4, or into a row of single-word copies at the entry that
+// leaves (n - 1) / 4 of them to run; the last word, overlapping the others,
+// is moved apart. A call costs one or two tests, the branch and two
+// instructions a word: no size tests beyond it, no loop, no frame.
+inline constexpr std::size_t kTable = 128;
+// The row's length: words 0 to 30 of a 127-byte block.
+inline constexpr std::size_t kRow = (kTable - 2) / 4;
+// TBB's table for n = 4 up to kTable - 1, row R at label .Lrow%= and each of
+// its copies being 2 * kHalves bytes long. Each entry is a count of halfwords
+// from the table's start, .Lt%=.
+#define STRLIB_ROW_ENTRIES(kHalves)        \
+  ".set .Ln%=, 4\n\t"                      \
+  ".rept %c[table] - 4\n\t"                \
+  ".byte (.Lrow%= - .Lt%=) / 2 + " kHalves \
+  " * (%c[row] - (.Ln%= - 1) / 4)\n\t"     \
+  ".set .Ln%=, .Ln%= + 1\n\t"              \
+  ".endr\n"
+// The row from the highest word down, each copied by a 16-bit load and
+// store at d and s (free of any overlap with d above s).
+#define STRLIB_ROW_DOWN(a, s, d) \
+  ".Lrow%=:\n\t"                 \
+  ".set .Li%=, %c[row]\n\t"      \
+  ".rept %c[row]\n\t"            \
+  ".set .Li%=, .Li%= - 1\n\t"    \
+  "ldr.n " a ", [" s             \
+  ", #4 * .Li%=]\n\t"            \
+  "str.n " a ", [" d             \
+  ", #4 * .Li%=]\n\t"            \
+  ".endr\n\t"
+
+// memcpy below kTable bytes: d, s and n in the argument registers, r3 the
+// only other one used.
+[[gnu::always_inline]] inline Bytes* copy_table(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  register Word a asm("r3");
+  asm volatile(
+      "tbb [pc, %[n]]\n"
+      ".Lt%=:\n\t"
+      ".byte (.Le%= - .Lt%=) / 2, (.L1%= - .Lt%=) / 2, (.L2%= - .Lt%=) / 2, (.L3%= - .Lt%=) / 2\n\t"
+      STRLIB_ROW_ENTRIES("2")
+      ".L3%=:\tldrb %[a], [%[s], #2]\n\t"
+      "strb %[a], [%[d], #2]\n"
+      ".L2%=:\tldrh %[a], [%[s]]\n\t"
+      "strh %[a], [%[d]]\n\t"
+      "b.n .Le%=\n"
+      ".L1%=:\tldrb %[a], [%[s]]\n\t"
+      "strb %[a], [%[d]]\n\t"
+      "b.n .Le%=\n"
+      STRLIB_ROW_DOWN("%[a]", "%[s]", "%[d]")
+      // The last word, n - 4 bytes in.
+      "subs %[n], #4\n\t"
+      "ldr %[a], [%[s], %[n]]\n\t"
+      "str %[a], [%[d], %[n]]\n"
+      ".Le%=:"
+      : [s] "+r"(s), [n] "+r"(n), [a] "=&r"(a), [d] "+r"(d)
+      : [table] "i"(kTable), [row] "i"(kRow)
+      : "cc", "memory");
+  return d;
+}
+
+// memmove below kTable bytes, right for any overlap: the odd word is loaded
+// before the row runs and stored after it, and the row runs from the lowest
+// word up (its words counted back from the ends) when d - s >= n, so that no
+// word is stored over source bytes still to be loaded, and from the highest
+// down otherwise (d above s, within the source).
+[[gnu::always_inline]] inline void move_table(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  register Word a asm("r3");
+  register Word odd asm("r12");
+  asm volatile(
+      "cmp %[n], #4\n\t"
+      "blo .Ls%=\n\t"
+      "subs %[a], %[d], %[s]\n\t"
+      "cmp %[a], %[n]\n\t"
+      "bhs .Lup%=\n\t"
+      // Down: the last word first.
+      "adds %[a], %[s], %[n]\n\t"
+      "ldr %[odd], [%[a], #-4]\n\t"
+      "tbb [pc, %[n]]\n"
+      ".Lt%=:\n\t"
+      ".rept 4\n\t"
+      ".byte 0\n\t"
+      ".endr\n\t"
+      STRLIB_ROW_ENTRIES("2")
+      STRLIB_ROW_DOWN("%[a]", "%[s]", "%[d]")
+      "adds %[a], %[d], %[n]\n\t"
+      "str %[odd], [%[a], #-4]\n\t"
+      "b .Le%=\n"
+      // Up: the first word first, the row's words counted back from the
+      // ends (s and a), n free once the branch is taken.
+      ".Lup%=:\tldr %[odd], [%[s]]\n\t"
+      "adds %[a], %[d], %[n]\n\t"
+      "adds %[s], %[s], %[n]\n\t"
+      "tbb [pc, %[n]]\n"
+      "1:\n\t"
+      ".rept 4\n\t"
+      ".byte 0\n\t"
+      ".endr\n\t"
+      ".set .Ln%=, 4\n\t"
+      ".rept %c[table] - 4\n\t"
+      ".byte (2f - 1b) / 2 + 4 * (%c[row] - (.Ln%= - 1) / 4)\n\t"
+      ".set .Ln%=, .Ln%= + 1\n\t"
+      ".endr\n"
+      "2:\n\t"
+      ".set .Li%=, %c[row]\n\t"
+      ".rept %c[row]\n\t"
+      "ldr.w %[n], [%[s], #-4 * .Li%=]\n\t"
+      "str.w %[n], [%[a], #-4 * .Li%=]\n\t"
+      ".set .Li%=, .Li%= - 1\n\t"
+      ".endr\n\t"
+      "str %[odd], [%[d]]\n\t"
+      "b .Le%=\n"
+      // Below 4 bytes: all loaded before any is stored.
+      ".Ls%=:\ttbb [pc, %[n]]\n"
+      "3:\n\t"
+      ".byte (.Le%= - 3b) / 2, (.L1%= - 3b) / 2, (.L2%= - 3b) / 2, (.L3%= - 3b) / 2\n"
+      ".L3%=:\tldrh %[a], [%[s]]\n\t"
+      "ldrb %[odd], [%[s], #2]\n\t"
+      "strh %[a], [%[d]]\n\t"
+      "strb %[odd], [%[d], #2]\n\t"
+      "b.n .Le%=\n"
+      ".L2%=:\tldrh %[a], [%[s]]\n\t"
+      "strh %[a], [%[d]]\n\t"
+      "b.n .Le%=\n"
+      ".L1%=:\tldrb %[a], [%[s]]\n\t"
+      "strb %[a], [%[d]]\n"
+      ".Le%=:"
+      : [s] "+r"(s), [n] "+r"(n), [a] "=&r"(a), [odd] "=&r"(odd)
+      : [d] "r"(d), [table] "i"(kTable), [row] "i"(kRow)
+      : "cc", "memory");
+}
+#endif
+
+#if defined(STRLIB_ARM_TURNS) && !defined(__thumb__) && !defined(__ARM_FEATURE_UNALIGNED)
+#define STRLIB_ARM_TABLES 1
+// ARM code without misaligned access (ARMv5TE): blocks below kTable bytes
+// are single bytes, the computed jump (an ADD to pc) entering a row of
+// byte copies where n of them are left to run. Two instructions a byte and
+// two more: below kTable, less than any word pass costs once it has aligned
+// the destination and chosen its shifts.
+inline constexpr std::size_t kTable = 32;
+// The row: byte copies at a + offset from b + offset, for offsets from hi
+// down to lo (step -1) or from lo up to hi (step 1). ADD to pc reads pc as
+// the ADD's address plus 8, the row's start past one unexecuted NOP.
+#define STRLIB_BYTE_ROW(step, first, a, s, d) \
+  "add pc, pc, %[a], lsl #3\n\t"              \
+  "nop\n\t"                                   \
+  ".set .Li%=, " first                        \
+  "\n\t"                                      \
+  ".rept %c[table]\n\t"                       \
+  "ldrb " a ", [" s                           \
+  ", #.Li%=]\n\t"                             \
+  "strb " a ", [" d                           \
+  ", #.Li%=]\n\t"                             \
+  ".set .Li%=, .Li%= + " step                 \
+  "\n\t"                                      \
+  ".endr\n"
+
+// memcpy below kTable bytes: from the last byte down, d, s and n in the
+// argument registers, r3 the only other one used (the compiler's choice
+// saves one).
+[[gnu::always_inline]] inline Bytes* copy_table(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  register Word a asm("r3");
+  asm volatile("rsb %[a], %[n], %[table]\n\t" STRLIB_BYTE_ROW("-1", "%c[table] - 1", "%[a]", "%[s]", "%[d]")
+               : [a] "=&r"(a)
+               : [d] "r"(d), [s] "r"(s), [n] "r"(n), [table] "i"(kTable)
+               : "memory");
+  return d;
+}
+
+// memmove below kTable bytes, right for any overlap: from the highest byte
+// down when s - d >= n (no byte is stored over source bytes still to be
+// loaded; the row that needs no ends, for any blocks apart), from the lowest
+// up otherwise (d below s, within the source).
+[[gnu::always_inline]] inline void move_table(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  register Word a asm("r3");
+  const Bytes* end;
+  asm volatile(
+      "sub %[a], %[s], %[d]\n\t"
+      "cmp %[a], %[n]\n\t"
+      "rsb %[a], %[n], %[table]\n\t"
+      "bhs 1f\n\t"
+      // Up: the offsets counted back from the ends, s's end in end and d's
+      // in s.
+      "add %[end], %[s], %[n]\n\t"
+      "add %[s], %[d], %[n]\n\t"
+      STRLIB_BYTE_ROW("1", "-%c[table]", "%[a]", "%[end]", "%[s]")
+      "b 2f\n"
+      "1:\t" STRLIB_BYTE_ROW("-1", "%c[table] - 1", "%[a]", "%[s]", "%[d]")
+      "2:"
+      : [a] "=&r"(a), [end] "=&r"(end), [s] "+r"(s)
+      : [d] "r"(d), [n] "r"(n), [table] "i"(kTable)
+      : "cc", "memory");
+}
+// The bytes the word passes leave after their last turn, r < kRowRest: as
+// the row, from the highest down, or from the lowest up, counted back from
+// the ends. Below 20 bytes, fewer instructions than the words and bytes
+// chosen by bits, whose tests and shifts cost about 20 before the first
+// byte.
+inline constexpr bool kByteRows = true;
+inline constexpr std::size_t kRowRest = 20;
+[[gnu::always_inline]] inline void row_down(Bytes* d, const Bytes* s, std::size_t r) {
+  Word a;
+  asm volatile("rsb %[a], %[r], %[table]\n\t" STRLIB_BYTE_ROW("-1", "%c[table] - 1", "%[a]", "%[s]", "%[d]")
+               : [a] "=&r"(a)
+               : [d] "r"(d), [s] "r"(s), [r] "r"(r), [table] "i"(kTable)
+               : "memory");
+}
+[[gnu::always_inline]] inline void row_up(Bytes* d, const Bytes* s, std::size_t r) {
+  Word a;
+  asm volatile("rsb %[a], %[r], %[table]\n\t" STRLIB_BYTE_ROW("1", "-%c[table]", "%[a]", "%[s]", "%[d]")
+               : [a] "=&r"(a)
+               : [d] "r"(d + r), [s] "r"(s + r), [r] "r"(r), [table] "i"(kTable)
+               : "memory");
+}
+#else
+inline constexpr bool kByteRows = false;
+inline constexpr std::size_t kRowRest = 0;
+// Never called: kByteRows is false.
+inline void row_down(Bytes*, const Bytes*, std::size_t) {}
+inline void row_up(Bytes*, const Bytes*, std::size_t) {}
+#endif
+
 [[gnu::always_inline]] inline void move_short(Bytes* d, const Bytes* s, std::size_t n) {
   if (n >= 4 * kWord) return move_words_ends<4>(d, s, n);
   if (n >= 2 * kWord) return move_words_ends<2>(d, s, n);
@@ -476,6 +712,7 @@ template <std::size_t K>
       turns_up_aligned(d, s, turns);
   }
   if (n % kTurn) {
+    if (kByteRows && n % kTurn < kRowRest) return row_up(d, s, n % kTurn);
     rest_up(d, s, n % kTurn);
     bytes_up(d, s, n % kWord);
   }
@@ -498,6 +735,7 @@ template <std::size_t K>
       turns_down_aligned(d_end, s_end, turns);
   }
   if (n % kTurn) {
+    if (kByteRows && n % kTurn < kRowRest) return row_down(d_end - n % kTurn, s_end - n % kTurn, n % kTurn);
     rest_down(d_end, s_end, n % kTurn);
     bytes_down(d_end, s_end, n % kWord);
   }
@@ -506,11 +744,29 @@ template <std::size_t K>
 // Where the short path is taken, the passes behind it are calls of their
 // own: the registers the turns need are saved there, not on a short call.
 // Each returns d.
+// They are called for n >= kLong alone, which spares them the tests of the
+// shorter sizes.
+#ifdef STRLIB_ARM_TABLES
+inline constexpr std::size_t kLong = kTable;
+#else
+inline constexpr std::size_t kLong = kShort + 1;
+#endif
 [[gnu::noinline]] Bytes* copy_up_long(Bytes* d, const Bytes* s, std::size_t n) {
+  if (n < kLong) __builtin_unreachable();
   copy_up_pass(d, s, n);
   return d;
 }
-[[gnu::noinline]] void copy_down_long(Bytes* d, const Bytes* s, std::size_t n) { copy_down_pass(d, s, n); }
+[[gnu::noinline]] Bytes* copy_down_long(Bytes* d, const Bytes* s, std::size_t n) {
+  if (n < kLong) __builtin_unreachable();
+  copy_down_pass(d, s, n);
+  return d;
+}
+// Up wherever the blocks do not overlap. A call of its own, so that
+// memmove's short calls save no register (GCC's ARM code otherwise saves lr
+// around its tail calls).
+[[gnu::noinline]] Bytes* move_long(Bytes* d, const Bytes* s, std::size_t n) {
+  return address(d) - address(s) >= n ? copy_up_long(d, s, n) : copy_down_long(d, s, n);
+}
 [[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
   if (!(kUnaligned && kTurns)) return copy_up_pass(d, s, n);
   copy_up_long(d, s, n);
@@ -604,12 +860,13 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
   const auto* s = static_cast<const Bytes*>(src);
-  if constexpr (kUnaligned && kTurns) {
-#if defined(STRLIB_ARM_TURNS) && defined(__ARM_FEATURE_UNALIGNED)
-    if (n > kShort) return copy_up_long(d, s, n);
-    return copy_short(d, s, n);
+#if defined(STRLIB_ARM_TABLES)
+  if (n >= kTable) return copy_up_long(d, s, n);
+  return copy_table(d, s, n);
+#elif defined(STRLIB_ARM_TURNS) && defined(__ARM_FEATURE_UNALIGNED)
+  if (n > kShort) return copy_up_long(d, s, n);
+  return copy_short(d, s, n);
 #endif
-  }
   copy_up(d, s, n);
   return dst;
 }
@@ -622,6 +879,15 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 }
 
 void* memmove(void* dst, const void* src, std::size_t n) {
+#ifdef STRLIB_ARM_TABLES
+  check_block(src, n, false);
+  check_block(dst, n, true);
+  auto* d = static_cast<Bytes*>(dst);
+  const auto* s = static_cast<const Bytes*>(src);
+  if (n >= kTable) return move_long(d, s, n);
+  move_table(d, s, n);
+  return dst;
+#endif
   if constexpr (kUnaligned && kTurns)
     return detail::move_by_direction<kShort>(dst, src, n, move_short, copy_up, copy_down);
   return detail::move_by_direction(dst, src, n, copy_up, copy_down);
