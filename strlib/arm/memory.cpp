@@ -87,7 +87,7 @@ inline constexpr std::size_t kTurn = 32;
 
 // s misaligned: eight single-word loads, which may be misaligned, one
 // multiple-word store.
-[[gnu::always_inline]] inline void turns_up_misaligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+[[gnu::always_inline]] inline void turns_up_misaligned(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t) {
   asm volatile(
       "1:\n\t"
       "ldr r3, [%[s]], #4\n\t"
@@ -106,7 +106,7 @@ inline constexpr std::size_t kTurn = 32;
       : STRLIB_TURN_CLOBBERS);
 }
 
-[[gnu::always_inline]] inline void turns_down_misaligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+[[gnu::always_inline]] inline void turns_down_misaligned(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t) {
   asm volatile(
       "1:\n\t"
       "ldr r12, [%[s], #-4]!\n\t"
@@ -139,10 +139,28 @@ inline constexpr std::size_t kTurn = 32;
   STRLIB_TOWARD_LOW " " out ", " out ", %[lo]\n\torr " out ", " out ", " next ", " STRLIB_TOWARD_HIGH " %[hi]\n\t"
 #define STRLIB_MERGE_DOWN(out, prev) \
   STRLIB_TOWARD_HIGH " " out ", " out ", %[hi]\n\torr " out ", " out ", " prev ", " STRLIB_TOWARD_LOW " %[lo]\n\t"
+// After the turns, the merged passes also move the words of the rest
+// (rest < kTurn bytes; its last rest % 4 bytes are left), by a computed
+// jump into a row of 7 merges of 16 bytes each: (31 - rest) / 4 of them
+// skipped, so that bit 2 of 31 - rest is the skip's parity. ADD to pc reads
+// pc as the ADD's address plus 8, past one unexecuted NOP. The row carries
+// the aligned word in r3 and r5 (up) or lr and r3 (down) by turns: an odd
+// number skipped starts it with the word in the second one.
+#define STRLIB_WORD_ROW_ENTRY(carry, second) \
+  "rsb r4, %[rest], #31\n\t"                 \
+  "bic r4, r4, #3\n\t"                       \
+  "tst r4, #4\n\t"                           \
+  "movne " second ", " carry                 \
+  "\n\t"                                     \
+  "add pc, pc, r4, lsl #2\n\t"               \
+  "nop\n\t"
+#define STRLIB_STEP_UP(out, next) \
+  "ldr " next ", [%[s]], #4\n\t" STRLIB_MERGE_UP(out, next) "str " out ", [%[d]], #4\n\t"
+#define STRLIB_STEP_DOWN(out, prev) \
+  "ldr " prev ", [%[s], #-4]!\n\t" STRLIB_MERGE_DOWN(out, prev) "str " out ", [%[d], #-4]!\n\t"
 template <unsigned kOff>
-[[gnu::always_inline]] inline void turns_up_merged(Bytes*& d, const Bytes*& s, std::size_t n) {
+[[gnu::always_inline]] inline void turns_up_merged(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t rest) {
   const Bytes* from = s - kOff;
-  s += n;
   asm volatile(
       "ldr r3, [%[s]], #4\n"
       "1:\n\t"
@@ -153,16 +171,19 @@ template <unsigned kOff>
       "subs %[n], %[n], #32\n\t"
       "stm %[d]!, {r3-r6, r8-r10, r12}\n\t"
       "mov r3, lr\n\t"
-      "bne 1b"
+      "bne 1b\n\t"
+      STRLIB_WORD_ROW_ENTRY("r3", "r5")
+      STRLIB_STEP_UP("r3", "r5") STRLIB_STEP_UP("r5", "r3") STRLIB_STEP_UP("r3", "r5") STRLIB_STEP_UP("r5", "r3")
+      STRLIB_STEP_UP("r3", "r5") STRLIB_STEP_UP("r5", "r3") STRLIB_STEP_UP("r3", "r5")
       : [d] "+r"(d), [s] "+r"(from), [n] "+r"(n)
-      : [lo] "I"(8 * kOff), [hi] "I"(32 - 8 * kOff)
+      : [rest] "r"(rest), [lo] "I"(8 * kOff), [hi] "I"(32 - 8 * kOff)
       : STRLIB_TURN_CLOBBERS, "lr");
+  // from is one aligned word past the one carried.
+  s = from - sizeof(Word) + kOff;
 }
-
 template <unsigned kOff>
-[[gnu::always_inline]] inline void turns_down_merged(Bytes*& d, const Bytes*& s, std::size_t n) {
+[[gnu::always_inline]] inline void turns_down_merged(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t rest) {
   const Bytes* from = s - kOff;
-  s -= n;
   asm volatile(
       "ldr lr, [%[s]]\n"
       "1:\n\t"
@@ -173,31 +194,36 @@ template <unsigned kOff>
       "subs %[n], %[n], #32\n\t"
       "stmdb %[d]!, {r4-r6, r8-r10, r12, lr}\n\t"
       "mov lr, r3\n\t"
-      "bne 1b"
+      "bne 1b\n\t"
+      STRLIB_WORD_ROW_ENTRY("lr", "r3")
+      STRLIB_STEP_DOWN("lr", "r3") STRLIB_STEP_DOWN("r3", "lr") STRLIB_STEP_DOWN("lr", "r3") STRLIB_STEP_DOWN("r3", "lr")
+      STRLIB_STEP_DOWN("lr", "r3") STRLIB_STEP_DOWN("r3", "lr") STRLIB_STEP_DOWN("lr", "r3")
       : [d] "+r"(d), [s] "+r"(from), [n] "+r"(n)
-      : [lo] "I"(8 * kOff), [hi] "I"(32 - 8 * kOff)
+      : [rest] "r"(rest), [lo] "I"(8 * kOff), [hi] "I"(32 - 8 * kOff)
       : STRLIB_TURN_CLOBBERS, "lr");
+  // from is the aligned word carried.
+  s = from + kOff;
 }
 
-[[gnu::always_inline]] inline void turns_up_misaligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+[[gnu::always_inline]] inline void turns_up_misaligned(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t rest) {
   switch (strlib::portable::misalignment(strlib::portable::address(s))) {
     case 1:
-      return turns_up_merged<1>(d, s, n);
+      return turns_up_merged<1>(d, s, n, rest);
     case 2:
-      return turns_up_merged<2>(d, s, n);
+      return turns_up_merged<2>(d, s, n, rest);
     default:
-      return turns_up_merged<3>(d, s, n);
+      return turns_up_merged<3>(d, s, n, rest);
   }
 }
 
-[[gnu::always_inline]] inline void turns_down_misaligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+[[gnu::always_inline]] inline void turns_down_misaligned(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t rest) {
   switch (strlib::portable::misalignment(strlib::portable::address(s))) {
     case 1:
-      return turns_down_merged<1>(d, s, n);
+      return turns_down_merged<1>(d, s, n, rest);
     case 2:
-      return turns_down_merged<2>(d, s, n);
+      return turns_down_merged<2>(d, s, n, rest);
     default:
-      return turns_down_merged<3>(d, s, n);
+      return turns_down_merged<3>(d, s, n, rest);
   }
 }
 
@@ -228,8 +254,8 @@ template <unsigned kOff>
 // Never called: kTurns is false.
 inline void turns_up_aligned(Bytes*&, const Bytes*&, std::size_t) {}
 inline void turns_down_aligned(Bytes*&, const Bytes*&, std::size_t) {}
-inline void turns_up_misaligned(Bytes*&, const Bytes*&, std::size_t) {}
-inline void turns_down_misaligned(Bytes*&, const Bytes*&, std::size_t) {}
+inline void turns_up_misaligned(Bytes*&, const Bytes*&, std::size_t, std::size_t) {}
+inline void turns_down_misaligned(Bytes*&, const Bytes*&, std::size_t, std::size_t) {}
 inline void fill_turns(Bytes*&, Word, std::size_t) {}
 
 #endif
@@ -706,10 +732,14 @@ inline void row_up(Bytes*, const Bytes*, std::size_t) {}
   n -= head;
   if (n >= kTurn) {
     const std::size_t turns = n - n % kTurn;
-    if (misalignment(address(s)))
-      turns_up_misaligned(d, s, turns);
-    else
+    if (misalignment(address(s))) {
+      const std::size_t rest = n % kTurn;
+      turns_up_misaligned(d, s, turns, rest);
+      // The merges moved the rest's words too.
+      if (!kUnaligned) return bytes_up(d, s, rest % kWord);
+    } else {
       turns_up_aligned(d, s, turns);
+    }
   }
   if (n % kTurn) {
     if (kByteRows && n % kTurn < kRowRest) return row_up(d, s, n % kTurn);
@@ -729,10 +759,13 @@ inline void row_up(Bytes*, const Bytes*, std::size_t) {}
   n -= tail;
   if (n >= kTurn) {
     const std::size_t turns = n - n % kTurn;
-    if (misalignment(address(s_end)))
-      turns_down_misaligned(d_end, s_end, turns);
-    else
+    if (misalignment(address(s_end))) {
+      const std::size_t rest = n % kTurn;
+      turns_down_misaligned(d_end, s_end, turns, rest);
+      if (!kUnaligned) return bytes_down(d_end, s_end, rest % kWord);
+    } else {
       turns_down_aligned(d_end, s_end, turns);
+    }
   }
   if (n % kTurn) {
     if (kByteRows && n % kTurn < kRowRest) return row_down(d_end - n % kTurn, s_end - n % kTurn, n % kTurn);
@@ -761,11 +794,10 @@ inline constexpr std::size_t kLong = kShort + 1;
   copy_down_pass(d, s, n);
   return d;
 }
-// Up wherever the blocks do not overlap. A call of its own, so that
-// memmove's short calls save no register (GCC's ARM code otherwise saves lr
-// around its tail calls).
-[[gnu::noinline]] Bytes* move_long(Bytes* d, const Bytes* s, std::size_t n) {
-  return address(d) - address(s) >= n ? copy_up_long(d, s, n) : copy_down_long(d, s, n);
+// memmove from kLong bytes, by the direction alone: a test of d - s >= n
+// (up for blocks apart) makes GCC save lr in memmove, on its short calls too.
+[[gnu::always_inline]] inline Bytes* move_apart(Bytes* d, const Bytes* s, std::size_t n) {
+  return address(d) < address(s) ? copy_up_long(d, s, n) : copy_down_long(d, s, n);
 }
 [[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
   if (!(kUnaligned && kTurns)) return copy_up_pass(d, s, n);
@@ -884,7 +916,7 @@ void* memmove(void* dst, const void* src, std::size_t n) {
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
   const auto* s = static_cast<const Bytes*>(src);
-  if (n >= kTable) return move_long(d, s, n);
+  if (n >= kTable) return move_apart(d, s, n);
   move_table(d, s, n);
   return dst;
 #endif
