@@ -167,11 +167,20 @@ template <typename T>
   to = static_cast<T>(w);
 }
 
-// rest bytes of w below the aligned word end: rest is a multiple of kWord,
-// below kTurn words.
-[[gnu::always_inline]] inline void fill_rest(std::uintptr_t end, Word w, std::size_t rest) {
-  static_assert(kTurn == 8);
+// Words per turn of a fill's loop. On RISC-V the words left after the turns
+// take one computed jump, however many they are, so a longer turn costs a
+// shorter fill nothing.
 #if defined(__riscv)
+inline constexpr std::size_t kFillTurn = 16;
+#else
+inline constexpr std::size_t kFillTurn = kTurn;
+#endif
+
+// rest bytes of w below the aligned word end: rest is a multiple of kWord,
+// below kFillTurn words.
+[[gnu::always_inline]] inline void fill_rest(std::uintptr_t end, Word w, std::size_t rest) {
+#if defined(__riscv)
+  static_assert(kFillTurn == 16);
   // Each entry of the row stores kWord bytes and is 4 bytes of code.
   std::uintptr_t to;
   std::size_t back = kWord == 8 ? rest / 2 : rest;
@@ -179,14 +188,15 @@ template <typename T>
                "1: auipc %[to], 0\n\t"
                "sub %[to], %[to], %[back]\n\t"
                "jr %c[skip](%[to])\n\t"
-               ".irp i, 7, 6, 5, 4, 3, 2, 1\n\t" STRLIB_STORE_WORD
+               ".irp i, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1\n\t" STRLIB_STORE_WORD
                " %[w], -%c[size] * \\i(%[end])\n\t"
                ".endr\n"
                "2:\n\t" STRLIB_ROW_CHECK STRLIB_ROW_END
                : [to] "=&r"(to)
-               : [back] "r"(back), [w] "r"(w), [end] "r"(end), [size] "i"(kWord), [skip] "i"(12 + 7 * 4)
+               : [back] "r"(back), [w] "r"(w), [end] "r"(end), [size] "i"(kWord), [skip] "i"(12 + 15 * 4)
                : "memory");
 #else
+  static_assert(kFillTurn == 8);
   std::uintptr_t at = end - rest;
   if (rest & 4 * kWord) {
     detail::each<4>([&](std::size_t i) { store(at + i * kWord, w); });
@@ -228,9 +238,9 @@ template <std::size_t K>
   fill_ends<kWord>(d, end, byte, w);
   std::uintptr_t at = (d + kWord - 1) & ~(kWord - 1);
   const std::uintptr_t last = end & ~(kWord - 1);
-  const std::size_t rest = (last - at) % (kTurn * kWord);
-  for (const std::uintptr_t turns_end = last - rest; at != turns_end; at += kTurn * kWord)
-    detail::each<kTurn>([&](std::size_t i) { store(at + i * kWord, w); });
+  const std::size_t rest = (last - at) % (kFillTurn * kWord);
+  for (const std::uintptr_t turns_end = last - rest; at != turns_end; at += kFillTurn * kWord)
+    detail::each<kFillTurn>([&](std::size_t i) { store(at + i * kWord, w); });
   fill_rest(last, w, rest);
   return dst;
 }
