@@ -61,22 +61,32 @@ inline Word merge(Word lo, Word hi, unsigned shift) {
   return toward_low(lo, shift) | toward_high(hi, 8 * kWord - shift);
 }
 
-// step(k) for k = 0 .. words - 1, kTurn at a time, the rest as its bits say
-// (4, 2, then 1 word), so that no word takes a loop turn of its own.
-template <typename Step>
-[[gnu::always_inline]] inline void for_words(std::size_t words, Step step) {
+// words words: step(i) moves the i-th word past the pass's pointers and
+// advance(k) moves the pointers k words on, kTurn words at a time, then the
+// rest as its bits say (4, 2, then 1 word), so that no word takes a loop turn
+// of its own. The pointers end `words` words on; a whole number of turns
+// takes one test past its loop.
+template <typename Step, typename Advance>
+[[gnu::always_inline]] inline void for_words(std::size_t words, Step step, Advance advance) {
   static_assert(kTurn == 8);
-  std::size_t k = 0;
-  for (; words - k >= kTurn; k += kTurn) detail::each<kTurn>([&](std::size_t i) { step(k + i); });
+  for (std::size_t turns = words / kTurn; turns; --turns) {
+    detail::each<kTurn>(step);
+    advance(kTurn);
+  }
+  words %= kTurn;
+  if (!words) return;
   if (words & 4) {
-    detail::each<4>([&](std::size_t i) { step(k + i); });
-    k += 4;
+    detail::each<4>(step);
+    advance(4);
   }
   if (words & 2) {
-    detail::each<2>([&](std::size_t i) { step(k + i); });
-    k += 2;
+    detail::each<2>(step);
+    advance(2);
   }
-  if (words & 1) step(k);
+  if (words & 1) {
+    step(0);
+    advance(1);
+  }
 }
 
 // K bytes from d and s up, advancing both, or below them, moving both down.
@@ -119,7 +129,8 @@ template <std::size_t K>
 }
 
 [[gnu::always_inline]] inline void fill_words(std::uintptr_t d, Word w, std::size_t words) {
-  for_words(words, [&](std::size_t k) { store(d + k * kWord, w); });
+  for_words(
+      words, [&](std::size_t i) { store(d + i * kWord, w); }, [&](std::size_t k) { d += k * kWord; });
 }
 
 // A computed jump into a row of stores needs each store's instruction to be
@@ -156,11 +167,20 @@ template <typename T>
   to = static_cast<T>(w);
 }
 
-// rest bytes of w below the aligned word end: rest is a multiple of kWord,
-// below kTurn words.
-[[gnu::always_inline]] inline void fill_rest(std::uintptr_t end, Word w, std::size_t rest) {
-  static_assert(kTurn == 8);
+// Words per turn of a fill's loop. On RISC-V the words left after the turns
+// take one computed jump, however many they are, so a longer turn costs a
+// shorter fill nothing.
 #if defined(__riscv)
+inline constexpr std::size_t kFillTurn = 16;
+#else
+inline constexpr std::size_t kFillTurn = kTurn;
+#endif
+
+// rest bytes of w below the aligned word end: rest is a multiple of kWord,
+// below kFillTurn words.
+[[gnu::always_inline]] inline void fill_rest(std::uintptr_t end, Word w, std::size_t rest) {
+#if defined(__riscv)
+  static_assert(kFillTurn == 16);
   // Each entry of the row stores kWord bytes and is 4 bytes of code.
   std::uintptr_t to;
   std::size_t back = kWord == 8 ? rest / 2 : rest;
@@ -168,14 +188,15 @@ template <typename T>
                "1: auipc %[to], 0\n\t"
                "sub %[to], %[to], %[back]\n\t"
                "jr %c[skip](%[to])\n\t"
-               ".irp i, 7, 6, 5, 4, 3, 2, 1\n\t" STRLIB_STORE_WORD
+               ".irp i, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1\n\t" STRLIB_STORE_WORD
                " %[w], -%c[size] * \\i(%[end])\n\t"
                ".endr\n"
                "2:\n\t" STRLIB_ROW_CHECK STRLIB_ROW_END
                : [to] "=&r"(to)
-               : [back] "r"(back), [w] "r"(w), [end] "r"(end), [size] "i"(kWord), [skip] "i"(12 + 7 * 4)
+               : [back] "r"(back), [w] "r"(w), [end] "r"(end), [size] "i"(kWord), [skip] "i"(12 + 15 * 4)
                : "memory");
 #else
+  static_assert(kFillTurn == 8);
   std::uintptr_t at = end - rest;
   if (rest & 4 * kWord) {
     detail::each<4>([&](std::size_t i) { store(at + i * kWord, w); });
@@ -217,9 +238,9 @@ template <std::size_t K>
   fill_ends<kWord>(d, end, byte, w);
   std::uintptr_t at = (d + kWord - 1) & ~(kWord - 1);
   const std::uintptr_t last = end & ~(kWord - 1);
-  const std::size_t rest = (last - at) % (kTurn * kWord);
-  for (const std::uintptr_t turns_end = last - rest; at != turns_end; at += kTurn * kWord)
-    detail::each<kTurn>([&](std::size_t i) { store(at + i * kWord, w); });
+  const std::size_t rest = (last - at) % (kFillTurn * kWord);
+  for (const std::uintptr_t turns_end = last - rest; at != turns_end; at += kFillTurn * kWord)
+    detail::each<kFillTurn>([&](std::size_t i) { store(at + i * kWord, w); });
   fill_rest(last, w, rest);
   return dst;
 }
@@ -343,83 +364,98 @@ static_assert(kShortFill >= kShort);
 }
 
 // n >= kShort bytes, lowest address first, words loaded before the store
-// that follows them: also right for an overlap with d below s.
-[[gnu::noinline]] STRLIB_HIDDEN inline void copy_up_long(unsigned char* d, const unsigned char* s, std::size_t n) {
+// that follows them: also right for an overlap with d below s. Returns d, so
+// that a routine reaches this pass by a jump.
+[[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_long(unsigned char* d, const unsigned char* s,
+                                                                   std::size_t n) {
+  unsigned char* const dst = d;
   if (const std::size_t head = -address(d) & (kWord - 1)) {
     bytes_up<kWord>(d, s, head);
     n -= head;
   }
-  const std::size_t words = n / kWord;
-  const std::uintptr_t to = address(d);
+  const auto advance = [&](std::size_t k) {
+    d += k * kWord;
+    s += k * kWord;
+  };
   const std::size_t off = misalignment(address(s));
   if (off == 0) {
-    for_words(words, [&, from = address(s)](std::size_t k) { store(to + k * kWord, load(from + k * kWord)); });
+    for_words(
+        n / kWord, [&](std::size_t i) { store(address(d) + i * kWord, load(address(s) + i * kWord)); }, advance);
   } else {
-    const std::uintptr_t from = address(s) - off;
     const auto shift = static_cast<unsigned>(8 * off);
-    Word lo = load(from);
-    for_words(words, [&](std::size_t k) {
-      const Word hi = load(from + (k + 1) * kWord);
-      store(to + k * kWord, merge(lo, hi, shift));
-      lo = hi;
-    });
+    Word lo = load(address(s) - off);
+    for_words(
+        n / kWord,
+        [&](std::size_t i) {
+          const Word hi = load(address(s) - off + (i + 1) * kWord);
+          store(address(d) + i * kWord, merge(lo, hi, shift));
+          lo = hi;
+        },
+        advance);
   }
-  if (n % kWord) {
-    d += words * kWord;
-    s += words * kWord;
-    bytes_up<kWord>(d, s, n % kWord);
-  }
+  if (n % kWord) bytes_up<kWord>(d, s, n % kWord);
+  return dst;
 }
 
-[[gnu::always_inline]] inline void copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
+// Returns d.
+[[gnu::always_inline]] inline unsigned char* copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
   if (n >= kShort) return copy_up_long(d, s, n);
+  unsigned char* const dst = d;
   bytes_up<kShort>(d, s, n);
+  return dst;
 }
 
 // n >= kShort bytes, highest address first, from one past the end down: also
 // right for an overlap with d above s, and no pointer before either block is
-// formed.
-[[gnu::noinline]] STRLIB_HIDDEN inline void copy_down_long(unsigned char* d, const unsigned char* s, std::size_t n) {
+// formed. Returns d.
+[[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_long(unsigned char* d, const unsigned char* s,
+                                                                     std::size_t n) {
+  unsigned char* const dst = d;
   d += n;
   s += n;
   if (const std::size_t tail = misalignment(address(d))) {
     bytes_down<kWord>(d, s, tail);
     n -= tail;
   }
-  const std::size_t words = n / kWord;
-  const std::uintptr_t to = address(d) - kWord;
+  const auto advance = [&](std::size_t k) {
+    d -= k * kWord;
+    s -= k * kWord;
+  };
   const std::size_t off = misalignment(address(s));
   if (off == 0) {
-    for_words(words, [&, from = address(s) - kWord](std::size_t k) { store(to - k * kWord, load(from - k * kWord)); });
+    for_words(
+        n / kWord, [&](std::size_t i) { store(address(d) - (i + 1) * kWord, load(address(s) - (i + 1) * kWord)); },
+        advance);
   } else {
-    const std::uintptr_t from = address(s) - off;
     const auto shift = static_cast<unsigned>(8 * off);
-    Word hi = load(from);
-    for_words(words, [&](std::size_t k) {
-      const Word lo = load(from - (k + 1) * kWord);
-      store(to - k * kWord, merge(lo, hi, shift));
-      hi = lo;
-    });
+    Word hi = load(address(s) - off);
+    for_words(
+        n / kWord,
+        [&](std::size_t i) {
+          const Word lo = load(address(s) - off - (i + 1) * kWord);
+          store(address(d) - (i + 1) * kWord, merge(lo, hi, shift));
+          hi = lo;
+        },
+        advance);
   }
-  if (n % kWord) {
-    d -= words * kWord;
-    s -= words * kWord;
-    bytes_down<kWord>(d, s, n % kWord);
-  }
+  if (n % kWord) bytes_down<kWord>(d, s, n % kWord);
+  return dst;
 }
 
-[[gnu::always_inline]] inline void copy_down(unsigned char* d, const unsigned char* s, std::size_t n) {
+// Returns d.
+[[gnu::always_inline]] inline unsigned char* copy_down(unsigned char* d, const unsigned char* s, std::size_t n) {
   if (n >= kShort) return copy_down_long(d, s, n);
+  unsigned char* const dst = d;
   d += n;
   s += n;
   bytes_down<kShort>(d, s, n);
+  return dst;
 }
 
 [[gnu::always_inline]] inline void* copy(void* dst, const void* src, std::size_t n) {
   detail::check_block(src, n, false);
   detail::check_block(dst, n, true);
-  copy_up(static_cast<unsigned char*>(dst), static_cast<const unsigned char*>(src), n);
-  return dst;
+  return copy_up(static_cast<unsigned char*>(dst), static_cast<const unsigned char*>(src), n);
 }
 
 }  // namespace strlib::portable

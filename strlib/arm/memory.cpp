@@ -728,7 +728,10 @@ inline void row_up(Bytes*, const Bytes*, std::size_t) {}
 // Lowest address first, each turn and group loaded before it is stored: also
 // right for an overlap with d below s.
 [[gnu::always_inline]] inline void copy_up_pass(Bytes* d, const Bytes* s, std::size_t n) {
-  if (!kTurns) return strlib::portable::copy_up(d, s, n);
+  if (!kTurns) {
+    strlib::portable::copy_up(d, s, n);
+    return;
+  }
   if (n < 2 * kWord) return bytes_up(d, s, n);
   const std::size_t head = to_word(d);
   if (head) bytes_up(d, s, head);
@@ -753,7 +756,10 @@ inline void row_up(Bytes*, const Bytes*, std::size_t) {}
 
 // Highest address first: also right for an overlap with d above s.
 [[gnu::always_inline]] inline void copy_down_pass(Bytes* d, const Bytes* s, std::size_t n) {
-  if (!kTurns) return strlib::portable::copy_down(d, s, n);
+  if (!kTurns) {
+    strlib::portable::copy_down(d, s, n);
+    return;
+  }
   Bytes* d_end = d + n;
   const Bytes* s_end = s + n;
   if (n < 2 * kWord) return bytes_down(d_end, s_end, n);
