@@ -100,7 +100,7 @@ template <typename M>
   s = opaque(s);
   Turn<M> t;
   load_turn(t, s + n - kTurn);
-  Bytes* const end = opaque(d + n - kTurn);
+  Bytes* const end = d + n - kTurn;
   for (std::size_t turns = (n - 1) / kTurn; turns; --turns) {
     Turn<M> u;
     load_turn(u, s);
@@ -185,11 +185,11 @@ template <typename M>
   return dst;
 }
 
-// memcpy and memmove. The tests come in the order of the calls' sizes, and
-// only a block of more than 128 bytes has a direction: the shorter ones load
-// everything before they store anything.
-template <typename M>
-[[gnu::always_inline]] inline void* copy(void* dst, const void* src, std::size_t n) {
+// n bytes by size: the tests come in the order of the calls' sizes, and
+// only a block of more than 128 bytes, moved by longer(d, s, n), has a
+// direction: the shorter ones load everything before they store anything.
+template <typename M, typename Longer>
+[[gnu::always_inline]] inline void* move_by_size(void* dst, const void* src, std::size_t n, Longer longer) {
   detail::check_block(src, n, false);
   detail::check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
@@ -199,24 +199,23 @@ template <typename M>
   else if (n <= kTurn)
     move_33to128<M>(d, s, n);
   else
-    copy_up_long<M>(d, s, n);
+    longer(d, s, n);
   return dst;
+}
+
+// memcpy and memmove.
+template <typename M>
+[[gnu::always_inline]] inline void* copy(void* dst, const void* src, std::size_t n) {
+  return move_by_size<M>(dst, src, n, copy_up_long<M>);
 }
 template <typename M>
 [[gnu::always_inline]] inline void* move(void* dst, const void* src, std::size_t n) {
-  detail::check_block(src, n, false);
-  detail::check_block(dst, n, true);
-  auto* d = static_cast<Bytes*>(dst);
-  const auto* s = static_cast<const Bytes*>(src);
-  if (n <= 2 * kVector) [[likely]]
-    move_upto32<M>(d, s, n);
-  else if (n <= kTurn)
-    move_33to128<M>(d, s, n);
-  else if (reinterpret_cast<std::uintptr_t>(d) < reinterpret_cast<std::uintptr_t>(s))
-    copy_up_long<M>(d, s, n);
-  else
-    copy_down_long<M>(d, s, n);
-  return dst;
+  return move_by_size<M>(dst, src, n, [](Bytes* d, const Bytes* s, std::size_t n) [[gnu::always_inline]] {
+    if (reinterpret_cast<std::uintptr_t>(d) < reinterpret_cast<std::uintptr_t>(s))
+      copy_up_long<M>(d, s, n);
+    else
+      copy_down_long<M>(d, s, n);
+  });
 }
 
 }  // namespace strlib::vector
