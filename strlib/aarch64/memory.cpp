@@ -19,6 +19,7 @@ using strlib::vector::kTurn;
 
 struct Neon {
   using Vector = uint8x16_t;
+  static constexpr bool kCountTurns = false;
   static Vector load(const Bytes* p) { return vld1q_u8(p); }
   static void store(Bytes* p, Vector v) { vst1q_u8(p, v); }
   template <typename T>
@@ -48,10 +49,7 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 #ifdef STRLIB_ASAN
 void* memcpy(void* dst, const void* src, std::size_t n) { return vector::copy<Neon>(dst, src, n); }
 
-void* memmove(void* dst, const void* src, std::size_t n) {
-  return detail::move_by_direction<2 * vector::kVector>(dst, src, n, vector::move_upto32<Neon>, vector::copy_up<Neon>,
-                                                        vector::copy_down<Neon>);
-}
+void* memmove(void* dst, const void* src, std::size_t n) { return vector::move<Neon>(dst, src, n); }
 #endif
 
 }  // namespace strlib

@@ -170,7 +170,17 @@ void* memmove(void* dst, const void* src, std::size_t n) {
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
   const auto* s = static_cast<const Bytes*>(src);
-  if (reinterpret_cast<std::uintptr_t>(d) - reinterpret_cast<std::uintptr_t>(s) >= n) return copy_up(d, s, n);
+  // The test is written out: the compiler's compares and branches in two
+  // instructions where one (CLGRJ) does both.
+  asm goto(
+      "sgrk %%r0,%[d],%[s]\n\t"
+      "clgrjl %%r0,%[n],%l[down]"
+      :
+      : [d] "d"(d), [s] "d"(s), [n] "d"(n)
+      : "r0", "cc"
+      : down);
+  return copy_up(d, s, n);
+down:
   return copy_down(d, s, n);
 }
 
