@@ -60,6 +60,17 @@ asm(R"(
   .size \name, . - \name
   .endm
 
+  // n = width to 2 * width - 1 bytes: the first and the last `width`
+  // bytes, through a and b, both loaded before either is stored.
+  .macro strlib_copy_ends width, load, store, a, b
+  sub   x3, x2, #\width
+  \load  \a, [x1]
+  \load  \b, [x1, x3]
+  \store \a, [x0]
+  \store \b, [x0, x3]
+  ret
+  .endm
+
   .macro strlib_copy_upto128 above
   cmp   x2, #31
   b.hi  32f
@@ -71,34 +82,10 @@ asm(R"(
   ldrb  w3, [x1]
   strb  w3, [x0]
 1:ret
-16:                          // 16 to 31 bytes
-  sub   x3, x2, #16
-  ldr   q0, [x1]
-  ldr   q1, [x1, x3]
-  str   q0, [x0]
-  str   q1, [x0, x3]
-  ret
-8:                           // 8 to 15
-  sub   x3, x2, #8
-  ldr   x4, [x1]
-  ldr   x5, [x1, x3]
-  str   x4, [x0]
-  str   x5, [x0, x3]
-  ret
-4:                           // 4 to 7
-  sub   x3, x2, #4
-  ldr   w4, [x1]
-  ldr   w5, [x1, x3]
-  str   w4, [x0]
-  str   w5, [x0, x3]
-  ret
-2:                           // 2 or 3
-  sub   x3, x2, #2
-  ldrh  w4, [x1]
-  ldrh  w5, [x1, x3]
-  strh  w4, [x0]
-  strh  w5, [x0, x3]
-  ret
+16:strlib_copy_ends 16, ldr, str, q0, q1   // 16 to 31 bytes
+8:strlib_copy_ends 8, ldr, str, x4, x5     // 8 to 15
+4:strlib_copy_ends 4, ldr, str, w4, w5     // 4 to 7
+2:strlib_copy_ends 2, ldrh, strh, w4, w5   // 2 or 3
 32:                          // 32 to 64
   add   x4, x1, x2
   add   x5, x0, x2
