@@ -855,10 +855,20 @@ template <std::size_t K>
   }
 }
 
-[[gnu::noinline]] void fill_long(Bytes* d, Word w, std::size_t n) { fill_pass(d, w, n); }
+// n > kShort bytes; returns d, so that memset reaches it by a jump and sets
+// up no frame of its own.
+[[gnu::noinline]] Bytes* fill_long(Bytes* d, Word w, std::size_t n) {
+  if (n <= kShort) __builtin_unreachable();
+  fill_pass(d, w, n);
+  return d;
+}
 
-[[gnu::always_inline]] inline void fill(Bytes* d, Word w, std::size_t n) {
-  if (!kUnaligned) return fill_pass(d, w, n);
+// Returns d.
+[[gnu::always_inline]] inline Bytes* fill(Bytes* d, Word w, std::size_t n) {
+  if (!kUnaligned) {
+    fill_pass(d, w, n);
+    return d;
+  }
   if (n <= kShort) {
     // As move_short: the first and last words, overlapping.
     using strlib::detail::fill_ends;
@@ -880,9 +890,9 @@ template <std::size_t K>
     } else if (n) {
       *d = static_cast<Bytes>(w);
     }
-    return;
+    return d;
   }
-  fill_long(d, w, n);
+  return fill_long(d, w, n);
 }
 
 }  // namespace
@@ -892,8 +902,7 @@ namespace strlib {
 void* memset(void* dst, int value, std::size_t n) {
   if (!kTurns) return portable::fill(dst, value, n);
   check_block(dst, n, true);
-  fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * 0x01010101u, n);
-  return dst;
+  return fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * 0x01010101u, n);
 }
 
 void* memcpy(void* dst, const void* src, std::size_t n) {
