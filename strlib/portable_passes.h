@@ -14,6 +14,8 @@
 // sets up no frame and saves no register for them.
 // fill, fill32 and copy are whole routines, their range checks included;
 // copy_up and copy_down are memmove's passes, checked by move_by_direction.
+// With kUnit (the routines' own object), the processor's best unit takes
+// every block where unit_choice.h chooses it.
 #pragma once
 
 #include <bit>
@@ -22,6 +24,7 @@
 
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
+#include "strlib/unit_choice.h"
 #include "strlib/unroll.h"
 
 namespace strlib::portable {
@@ -222,13 +225,17 @@ static_assert(kShortFill >= kShort);
   }
 }
 
+template <bool kUnit = false>
 [[gnu::always_inline]] inline void* fill(void* dst, int value, std::size_t n) {
   detail::check_block(dst, n, true);
   const auto byte = static_cast<unsigned char>(value);
-  if (n >= kShortFill) return fill_long(dst, byte, n);
+  if (const std::size_t long_from = unit::long_from<kShortFill, kUnit>(); n >= long_from) {
+    if (kUnit && long_from == 0) return unit::fill(dst, value, n);
+    return fill_long(dst, byte, n);
+  }
   auto* d = static_cast<unsigned char*>(dst);
   if constexpr (kJumpFill) {
-    fill_jump(d, byte, n);
+    fill_jump(d, byte, kUnit ? n % kShortFill : n);
   } else {
     if (n & 1) fill_some<1>(d, byte);
     if (n & 2) fill_some<2>(d, byte);
@@ -286,8 +293,16 @@ static_assert(kShortFill >= kShort);
   }
 }
 
+template <bool kUnit = false>
 [[gnu::always_inline]] inline void copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
-  if (n >= kShort) return copy_up_long(d, s, n);
+  if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
+    if (kUnit && long_from == 0) {
+      unit::copy_up(d, s, n);
+      return;
+    }
+    copy_up_long(d, s, n);
+    return;
+  }
   bytes_up<kShort>(d, s, n);
 }
 
@@ -323,17 +338,32 @@ static_assert(kShortFill >= kShort);
   }
 }
 
+template <bool kUnit = false>
 [[gnu::always_inline]] inline void copy_down(unsigned char* d, const unsigned char* s, std::size_t n) {
-  if (n >= kShort) return copy_down_long(d, s, n);
+  if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
+    if (kUnit && long_from == 0) {
+      unit::copy_down(d, s, n);
+      return;
+    }
+    return copy_down_long(d, s, n);
+  }
   d += n;
   s += n;
   bytes_down<kShort>(d, s, n);
 }
 
+template <bool kUnit = false>
 [[gnu::always_inline]] inline void* copy(void* dst, const void* src, std::size_t n) {
   detail::check_block(src, n, false);
   detail::check_block(dst, n, true);
-  copy_up(static_cast<unsigned char*>(dst), static_cast<const unsigned char*>(src), n);
+  auto* d = static_cast<unsigned char*>(dst);
+  const auto* s = static_cast<const unsigned char*>(src);
+  if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
+    if (kUnit && long_from == 0) return unit::copy(dst, src, n);
+    copy_up_long(d, s, n);
+  } else {
+    bytes_up<kShort>(d, s, n);
+  }
   return dst;
 }
 

@@ -18,6 +18,7 @@
 #include "strlib/portable_passes.h"
 #include "strlib/strlib.h"
 #include "strlib/unaligned.h"
+#include "strlib/unit_choice.h"
 #include "strlib/unroll.h"
 
 using strlib::detail::check_block;
@@ -503,6 +504,12 @@ template <std::size_t K>
   }
 }
 
+// Whether the processor's best unit (unit_choice.h: NEON, on armhf) takes
+// the blocks above the short path. The short path itself stays: in Thumb-2
+// code the choice's load is three instructions, more than the path's own
+// test of the length.
+[[gnu::always_inline]] inline bool unit_takes_long() { return strlib::unit::chosen(); }
+
 // Where the short path is taken, the passes behind it are calls of their
 // own: the registers the turns need are saved there, not on a short call.
 // Each returns d.
@@ -513,10 +520,18 @@ template <std::size_t K>
 [[gnu::noinline]] void copy_down_long(Bytes* d, const Bytes* s, std::size_t n) { copy_down_pass(d, s, n); }
 [[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
   if (!(kUnaligned && kTurns)) return copy_up_pass(d, s, n);
+  if (unit_takes_long()) {
+    strlib::unit::copy_up(d, s, n);
+    return;
+  }
   copy_up_long(d, s, n);
 }
 [[gnu::always_inline]] inline void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
   if (!(kUnaligned && kTurns)) return copy_down_pass(d, s, n);
+  if (unit_takes_long()) {
+    strlib::unit::copy_down(d, s, n);
+    return;
+  }
   copy_down_long(d, s, n);
 }
 
@@ -595,6 +610,7 @@ namespace strlib {
 void* memset(void* dst, int value, std::size_t n) {
   if (!kTurns) return portable::fill(dst, value, n);
   check_block(dst, n, true);
+  if (kUnaligned && n > kShort && unit_takes_long()) return unit::fill(dst, value, n);
   fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * 0x01010101u, n);
   return dst;
 }
@@ -606,7 +622,10 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
   const auto* s = static_cast<const Bytes*>(src);
   if constexpr (kUnaligned && kTurns) {
 #if defined(STRLIB_ARM_TURNS) && defined(__ARM_FEATURE_UNALIGNED)
-    if (n > kShort) return copy_up_long(d, s, n);
+    if (n > kShort) {
+      if (unit_takes_long()) return unit::copy(dst, src, n);
+      return copy_up_long(d, s, n);
+    }
     return copy_short(d, s, n);
 #endif
   }
