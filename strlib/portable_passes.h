@@ -133,10 +133,13 @@ template <typename T>
   p += sizeof(T);
 }
 
-// n >= kShort bytes of byte. The bytes before the first word boundary and
-// after the last one are a byte, a halfword and a 4-byte word, each stored
-// at an address aligned to its size.
-[[gnu::noinline]] STRLIB_HIDDEN inline void* fill_long(void* dst, unsigned char byte, std::size_t n) {
+// n >= kShort bytes of value's low byte. The bytes before the first word
+// boundary and after the last one are a byte, a halfword and a 4-byte word,
+// each stored at an address aligned to its size. (Value: unsigned char, or
+// int where the caller's jump passes memset's argument as it came.)
+template <typename Value>
+[[gnu::noinline]] STRLIB_HIDDEN inline void* fill_long(void* dst, Value value, std::size_t n) {
+  const auto byte = static_cast<unsigned char>(value);
   auto* d = static_cast<unsigned char*>(dst);
   const Word w = byte * (~Word{0} / 0xff);
   const std::size_t head = -address(d) & (kWord - 1);
@@ -231,6 +234,7 @@ template <bool kUnit = false>
   const auto byte = static_cast<unsigned char>(value);
   if (const std::size_t long_from = unit::long_from<kShortFill, kUnit>(); n >= long_from) {
     if (kUnit && long_from == 0) return unit::fill(dst, value, n);
+    if constexpr (kUnit) return fill_long(dst, value, n);
     return fill_long(dst, byte, n);
   }
   auto* d = static_cast<unsigned char*>(dst);

@@ -21,21 +21,39 @@ constexpr unsigned long kAtHwcap = 16;  // AT_HWCAP
 
 }  // namespace
 
+// armhf's routines keep their own short path, even on a core with NEON, and
+// give the unit only the blocks past it: the passes' tests for shorter ones
+// are left out.
+#ifdef __arm__
+#define STRLIB_PAST_SHORT_PATH(n) \
+  if ((n) <= 32) __builtin_unreachable()
+#else
+#define STRLIB_PAST_SHORT_PATH(n)
+#endif
+
 namespace strlib {
 std::size_t unit::long_from_value = unit::kBaselineLongFrom;
 
 bool detail::unit_chosen() noexcept { return unit::chosen(); }
 
-void* unit::fill(void* d, int value, std::size_t n) noexcept { return STRLIB_UNIT_PASSES::fill(d, value, n); }
+void* unit::fill(void* d, int value, std::size_t n) noexcept {
+  STRLIB_PAST_SHORT_PATH(n);
+  return STRLIB_UNIT_PASSES::fill(d, value, n);
+}
 
-void* unit::copy(void* d, const void* s, std::size_t n) noexcept { return STRLIB_UNIT_PASSES::copy(d, s, n); }
+void* unit::copy(void* d, const void* s, std::size_t n) noexcept {
+  STRLIB_PAST_SHORT_PATH(n);
+  return STRLIB_UNIT_PASSES::copy(d, s, n);
+}
 
 unsigned char* unit::copy_up(unsigned char* d, const unsigned char* s, std::size_t n) noexcept {
+  STRLIB_PAST_SHORT_PATH(n);
   STRLIB_UNIT_PASSES::copy_up(d, s, n);
   return d;
 }
 
 unsigned char* unit::copy_down(unsigned char* d, const unsigned char* s, std::size_t n) noexcept {
+  STRLIB_PAST_SHORT_PATH(n);
   STRLIB_UNIT_PASSES::copy_down(d, s, n);
   return d;
 }
