@@ -234,12 +234,12 @@ template <bool kUnit = false>
   const auto byte = static_cast<unsigned char>(value);
   if (const std::size_t long_from = unit::long_from<kShortFill, kUnit>(); n >= long_from) {
     if (kUnit && long_from == 0) return unit::fill(dst, value, n);
-    if constexpr (kUnit) return fill_long(dst, value, n);
+    if constexpr (kUnit && unit::kPossible) return fill_long(dst, value, n);
     return fill_long(dst, byte, n);
   }
   auto* d = static_cast<unsigned char*>(dst);
   if constexpr (kJumpFill) {
-    fill_jump(d, byte, kUnit ? n % kShortFill : n);
+    fill_jump(d, byte, kUnit && unit::kPossible ? n % kShortFill : n);
   } else {
     if (n & 1) fill_some<1>(d, byte);
     if (n & 2) fill_some<2>(d, byte);
@@ -362,12 +362,17 @@ template <bool kUnit = false>
   detail::check_block(dst, n, true);
   auto* d = static_cast<unsigned char*>(dst);
   const auto* s = static_cast<const unsigned char*>(src);
-  if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
-    if (kUnit && long_from == 0) return unit::copy(dst, src, n);
-    copy_up_long(d, s, n);
-  } else {
-    bytes_up<kShort>(d, s, n);
+  if constexpr (kUnit && unit::kPossible) {
+    // The unit's pass is memcpy's own, reached by a jump.
+    if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
+      if (long_from == 0) return unit::copy(dst, src, n);
+      copy_up_long(d, s, n);
+    } else {
+      bytes_up<kShort>(d, s, n);
+    }
+    return dst;
   }
+  copy_up(d, s, n);
   return dst;
 }
 

@@ -10,9 +10,10 @@
 // a program that never runs its constructors: start-up code, a freestanding
 // or static-pie program before it relocates itself); a constructor of
 // unit_passes.cpp sets it to 0 once, after relocation, when AT_HWCAP names
-// the unit, and from then on the unit's passes take every call. Being
-// hidden, it is read relative to the program counter: no GOT entry, no
-// relocation, no call through a pointer.
+// the unit, and from then on the unit's passes take the calls (on armhf,
+// those past its 32-byte short path). Being hidden, it is read relative to
+// the program counter: no GOT entry, no relocation, no call through a
+// pointer.
 //
 // On a core without the unit, riscv64's routines compare the length with the
 // loaded value in place of a constant (one instruction more, the load's
@@ -48,6 +49,15 @@
 #endif
 
 namespace strlib::unit {
+
+// Whether the processor may have a unit the routines take (chosen or
+// promised): elsewhere the routines are compiled as they would be without
+// this file.
+#ifdef STRLIB_UNIT_PASSES
+inline constexpr bool kPossible = true;
+#else
+inline constexpr bool kPossible = false;
+#endif
 
 #ifdef STRLIB_UNIT_CHOSEN
 // The smallest block that the routines' long passes take, where the short
