@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define STRLIB_ASAN 1
@@ -33,6 +34,20 @@ inline void check_block(const void* block, std::size_t n, bool write) {
 inline void check_block(const void*, std::size_t, bool) {}
 #endif
 
+// pass(d, s, n), then dst. A pass may return dst itself, so that the routine
+// can end in a jump to it.
+template <typename Pass>
+[[gnu::always_inline]] inline void* pass_then_dst(Pass pass, void* dst, const void* src, std::size_t n) {
+  auto* d = static_cast<unsigned char*>(dst);
+  const auto* s = static_cast<const unsigned char*>(src);
+  if constexpr (std::is_void_v<decltype(pass(d, s, n))>) {
+    pass(d, s, n);
+    return dst;
+  } else {
+    return pass(d, s, n);
+  }
+}
+
 // Both blocks checked and nothing moved for n == 0; then up(d, s, n), lowest
 // address first, when the destination is below the source, and down(d, s, n),
 // highest address first, when it is at or above it.
@@ -41,13 +56,9 @@ template <typename Up, typename Down>
   check_block(src, n, false);
   check_block(dst, n, true);
   if (!n) return dst;
-  auto* d = static_cast<unsigned char*>(dst);
-  const auto* s = static_cast<const unsigned char*>(src);
-  if (reinterpret_cast<std::uintptr_t>(d) < reinterpret_cast<std::uintptr_t>(s))
-    up(d, s, n);
-  else
-    down(d, s, n);
-  return dst;
+  if (reinterpret_cast<std::uintptr_t>(dst) < reinterpret_cast<std::uintptr_t>(src))
+    return pass_then_dst(up, dst, src, n);
+  return pass_then_dst(down, dst, src, n);
 }
 
 // The same, with blocks of at most kShort bytes (0 included) moved first, by

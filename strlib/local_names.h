@@ -7,8 +7,11 @@
 // set up for the PLT), and a pass through the PLT elsewhere.
 //
 // Each second name is an alias defined in the object of its routine:
-// STRLIB_LOCAL_BLOCK_NAMES in each processor's memory.cpp, after memset and
-// memcpy, and STRLIB_LOCAL_STRLEN in string.cpp, after strlen.
+// STRLIB_LOCAL_BLOCK_NAMES (STRLIB_LOCAL_MEMSET and STRLIB_LOCAL_MEMCPY) in
+// each processor's memory.cpp, after memset and memcpy, and
+// STRLIB_LOCAL_STRLEN in string.cpp, after strlen. aarch64's memory.cpp
+// takes STRLIB_LOCAL_MEMSET alone: its plain memcpy is a copy of the routine
+// (plain_names.cpp), with no jump.
 #pragma once
 
 #include <cstddef>
@@ -52,10 +55,16 @@ static_assert(std::is_same_v<std::size_t, MangledSize>, "the aliases name std::s
   namespace strlib::detail {                                                                \
   [[gnu::alias("_ZN6strlib6strlenEPKc")]] std::size_t local_strlen(const char* s) noexcept; \
   }
-#define STRLIB_LOCAL_BLOCK_NAMES                                                                               \
+#define STRLIB_LOCAL_MEMSET                                                                               \
+  namespace strlib::detail {                                                                              \
+  [[gnu::alias("_ZN6strlib6memsetEPvi" STRLIB_MANGLED_SIZE)]] void* local_memset(void* dst, int value,    \
+                                                                                 std::size_t n) noexcept; \
+  }
+#define STRLIB_LOCAL_MEMCPY                                                                                    \
   namespace strlib::detail {                                                                                   \
-  [[gnu::alias("_ZN6strlib6memsetEPvi" STRLIB_MANGLED_SIZE)]] void* local_memset(void* dst, int value,         \
-                                                                                 std::size_t n) noexcept;      \
   [[gnu::alias("_ZN6strlib6memcpyEPvPKv" STRLIB_MANGLED_SIZE)]] void* local_memcpy(void* dst, const void* src, \
                                                                                    std::size_t n) noexcept;    \
   }
+#define STRLIB_LOCAL_BLOCK_NAMES \
+  STRLIB_LOCAL_MEMSET            \
+  STRLIB_LOCAL_MEMCPY

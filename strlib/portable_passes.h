@@ -64,22 +64,32 @@ inline Word merge(Word lo, Word hi, unsigned shift) {
   return toward_low(lo, shift) | toward_high(hi, 8 * kWord - shift);
 }
 
-// step(k) for k = 0 .. words - 1, kTurn at a time, the rest as its bits say
-// (4, 2, then 1 word), so that no word takes a loop turn of its own.
-template <typename Step>
-[[gnu::always_inline]] inline void for_words(std::size_t words, Step step) {
+// words words: step(i) moves the i-th word past the pass's pointers and
+// advance(k) moves the pointers k words on, kTurn words at a time, then the
+// rest as its bits say (4, 2, then 1 word), so that no word takes a loop turn
+// of its own. The pointers end `words` words on; a whole number of turns
+// takes one test past its loop.
+template <typename Step, typename Advance>
+[[gnu::always_inline]] inline void for_words(std::size_t words, Step step, Advance advance) {
   static_assert(kTurn == 8);
-  std::size_t k = 0;
-  for (; words - k >= kTurn; k += kTurn) detail::each<kTurn>([&](std::size_t i) { step(k + i); });
+  for (std::size_t turns = words / kTurn; turns; --turns) {
+    detail::each<kTurn>(step);
+    advance(kTurn);
+  }
+  words %= kTurn;
+  if (!words) return;
   if (words & 4) {
-    detail::each<4>([&](std::size_t i) { step(k + i); });
-    k += 4;
+    detail::each<4>(step);
+    advance(4);
   }
   if (words & 2) {
-    detail::each<2>([&](std::size_t i) { step(k + i); });
-    k += 2;
+    detail::each<2>(step);
+    advance(2);
   }
-  if (words & 1) step(k);
+  if (words & 1) {
+    step(0);
+    advance(1);
+  }
 }
 
 // K bytes from d and s up, advancing both, or below them, moving both down.
@@ -122,51 +132,131 @@ template <std::size_t K>
 }
 
 [[gnu::always_inline]] inline void fill_words(std::uintptr_t d, Word w, std::size_t words) {
-  for_words(words, [&](std::size_t k) { store(d + k * kWord, w); });
+  for_words(
+      words, [&](std::size_t i) { store(d + i * kWord, w); }, [&](std::size_t k) { d += k * kWord; });
 }
 
-// The low sizeof(T) bytes of w at p, aligned to sizeof(T), advancing p.
+// A computed jump into a row of stores needs each store's instruction to be
+// of one size: RISC-V's byte and word stores are 4 bytes long, none of them
+// compressed (the row is assembled without compressed instructions), so the
+// jump's target is the row's end less a multiple of the count, with no
+// table. Elsewhere the bits of the count pick the stores.
+#if defined(__riscv)
+#define STRLIB_ROW_BEGIN ".option push\n\t.option norvc\n\t.option norelax\n\t"
+#define STRLIB_ROW_END ".option pop\n\t"
+// The jump's offset, from label 1 to the row's end at label 2, is a constant
+// of the asm (the assembler cannot take a forward label's distance there):
+// checked once the row is assembled.
+#define STRLIB_ROW_CHECK ".if 2b - 1b != %c[skip]\n\t.error \"the row's jump misses its end\"\n\t.endif\n\t"
+#if __riscv_xlen == 64
+#define STRLIB_STORE_WORD "sd"
+#else
+#define STRLIB_STORE_WORD "sw"
+#endif
+#endif
+
+// The low sizeof(T) bytes of w at an address aligned to sizeof(T).
 template <typename T>
-[[gnu::always_inline]] inline void store_part(unsigned char*& p, Word w) {
+[[gnu::always_inline]] inline void store_low(std::uintptr_t at, Word w) {
   using Aliased [[gnu::may_alias]] = T;
-  *reinterpret_cast<Aliased*>(p) = static_cast<T>(w);
-  p += sizeof(T);
+  auto& to = *reinterpret_cast<Aliased*>(at);  // NOLINT(performance-no-int-to-ptr)
+#if __riscv_xlen == 64
+  // GCC would sign-extend the low half into a register of its own first.
+  if constexpr (sizeof(T) == 4) {
+    asm("sw %1, %0" : "=m"(to) : "r"(w));
+    return;
+  }
+#endif
+  to = static_cast<T>(w);
 }
 
-// n >= kShort bytes of value's low byte. The bytes before the first word
-// boundary and after the last one are a byte, a halfword and a 4-byte word,
-// each stored at an address aligned to its size. (Value: unsigned char, or
-// int where the caller's jump passes memset's argument as it came.)
+// Words per turn of a fill's loop. On RISC-V the words left after the turns
+// take one computed jump, however many they are, so a longer turn costs a
+// shorter fill nothing.
+#if defined(__riscv)
+inline constexpr std::size_t kFillTurn = 16;
+#else
+inline constexpr std::size_t kFillTurn = kTurn;
+#endif
+
+// rest bytes of w below the aligned word end: rest is a multiple of kWord,
+// below kFillTurn words.
+[[gnu::always_inline]] inline void fill_rest(std::uintptr_t end, Word w, std::size_t rest) {
+#if defined(__riscv)
+  static_assert(kFillTurn == 16);
+  // Each entry of the row stores kWord bytes and is 4 bytes of code.
+  std::uintptr_t to;
+  std::size_t back = kWord == 8 ? rest / 2 : rest;
+  asm volatile(STRLIB_ROW_BEGIN
+               "1: auipc %[to], 0\n\t"
+               "sub %[to], %[to], %[back]\n\t"
+               "jr %c[skip](%[to])\n\t"
+               ".irp i, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1\n\t" STRLIB_STORE_WORD
+               " %[w], -%c[size] * \\i(%[end])\n\t"
+               ".endr\n"
+               "2:\n\t" STRLIB_ROW_CHECK STRLIB_ROW_END
+               : [to] "=&r"(to)
+               : [back] "r"(back), [w] "r"(w), [end] "r"(end), [size] "i"(kWord), [skip] "i"(12 + 15 * 4)
+               : "memory");
+#else
+  static_assert(kFillTurn == 8);
+  std::uintptr_t at = end - rest;
+  if (rest & 4 * kWord) {
+    detail::each<4>([&](std::size_t i) { store(at + i * kWord, w); });
+    at += 4 * kWord;
+  }
+  if (rest & 2 * kWord) {
+    detail::each<2>([&](std::size_t i) { store(at + i * kWord, w); });
+    at += 2 * kWord;
+  }
+  if (rest & kWord) store(at, w);
+#endif
+}
+
+// The bytes of [at, the first K-aligned address) and of [the last one, end)
+// with no tests: K - 1 bytes at each end, then, for 8-byte words, the
+// 4-byte words that hold the rest. at + 2 * K <= end.
+template <std::size_t K>
+[[gnu::always_inline]] inline void fill_ends(std::uintptr_t at, std::uintptr_t end, Word byte, Word w) {
+  if constexpr (K == 4) {
+    detail::each<3>([&](std::size_t i) {
+      store_low<unsigned char>(at + i, byte);
+      store_low<unsigned char>(end - 1 - i, byte);
+    });
+  } else {
+    static_assert(K == 8);
+    fill_ends<4>(at, end, byte, w);
+    store_low<std::uint32_t>((at + 3) & ~std::uintptr_t{3}, w);
+    store_low<std::uint32_t>((end & ~std::uintptr_t{3}) - 4, w);
+  }
+}
+
+// n >= 2 * kWord bytes of value's low byte. The bytes before the first word
+// boundary and after the last are stored with no tests, some of them twice;
+// then whole turns of words, and the words left below the last boundary.
+// (Value: unsigned char, or int where the caller's jump passes memset's
+// argument as it came.)
 template <typename Value>
 [[gnu::noinline]] STRLIB_HIDDEN inline void* fill_long(void* dst, Value value, std::size_t n) {
   const auto byte = static_cast<unsigned char>(value);
-  auto* d = static_cast<unsigned char*>(dst);
+  const std::uintptr_t d = address(dst);
+  const std::uintptr_t end = d + n;
   const Word w = byte * (~Word{0} / 0xff);
-  const std::size_t head = -address(d) & (kWord - 1);
-  // With 8-byte words the three tests of an aligned end are worth skipping
-  // behind one; with 4-byte words, two tests, they are not: most calls'
-  // ends are misaligned.
-  constexpr bool kSkipAligned = kWord == 8;
-  if (!kSkipAligned || head) {
-    if (head & 1) *d++ = byte;
-    if (head & 2) store_part<std::uint16_t>(d, w);
-    if (kWord == 8 && (head & 4)) store_part<std::uint32_t>(d, w);
-    n -= head;
-  }
-  fill_words(address(d), w, n / kWord);
-  if (!kSkipAligned || n % kWord) {
-    d += n - n % kWord;
-    if (kWord == 8 && (n & 4)) store_part<std::uint32_t>(d, w);
-    if (n & 2) store_part<std::uint16_t>(d, w);
-    if (n & 1) *d = byte;
-  }
+  fill_ends<kWord>(d, end, byte, w);
+  std::uintptr_t at = (d + kWord - 1) & ~(kWord - 1);
+  const std::uintptr_t last = end & ~(kWord - 1);
+  const std::size_t rest = (last - at) % (kFillTurn * kWord);
+  for (const std::uintptr_t turns_end = last - rest; at != turns_end; at += kFillTurn * kWord)
+    detail::each<kFillTurn>([&](std::size_t i) { store(at + i * kWord, w); });
+  fill_rest(last, w, rest);
   return dst;
 }
 
-// Below 16 bytes a fill is one computed jump into a row of byte stores, a
-// jump table the compiler makes of the switch, except in Thumb-1 code,
-// where the table's lookup is a call of a helper: there, and for copies,
-// whose bytes each take a load too, the bits of the count pick the stores.
+// Below 16 bytes a fill is one computed jump into a row of byte stores: on
+// RISC-V by the count itself, elsewhere through the jump table the compiler
+// makes of the switch, except in Thumb-1 code, where the table's lookup is a
+// call of a helper: there, and for copies, whose bytes each take a load too,
+// the bits of the count pick the stores.
 #if defined(__thumb__) && !defined(__thumb2__)
 inline constexpr bool kJumpFill = false;
 #else
@@ -175,8 +265,24 @@ inline constexpr bool kJumpFill = true;
 inline constexpr std::size_t kShortFill = kJumpFill ? 16 : kShort;
 static_assert(kShortFill >= kShort);
 
-// n < 16 bytes of byte, highest first.
-[[gnu::always_inline]] inline void fill_jump(unsigned char* d, unsigned char byte, std::size_t n) {
+// n < 16 bytes of value's low byte, highest first.
+[[gnu::always_inline]] inline void fill_jump(unsigned char* d, int value, std::size_t n) {
+#if defined(__riscv)
+  std::uintptr_t to;
+  asm volatile(STRLIB_ROW_BEGIN
+               "slli %[n], %[n], 2\n\t"
+               "1: auipc %[to], 0\n\t"
+               "sub %[to], %[to], %[n]\n\t"
+               "jr %c[skip](%[to])\n\t"
+               ".irp i, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0\n\t"
+               "sb %[value], \\i(%[d])\n\t"
+               ".endr\n"
+               "2:\n\t" STRLIB_ROW_CHECK STRLIB_ROW_END
+               : [to] "=&r"(to), [n] "+r"(n)
+               : [d] "r"(d), [value] "r"(value), [skip] "i"(12 + 15 * 4)
+               : "memory");
+#else
+  const auto byte = static_cast<unsigned char>(value);
   switch (n) {
     case 15:
       d[14] = byte;
@@ -226,21 +332,28 @@ static_assert(kShortFill >= kShort);
     default:
       break;
   }
+#endif
 }
 
 template <bool kUnit = false>
 [[gnu::always_inline]] inline void* fill(void* dst, int value, std::size_t n) {
   detail::check_block(dst, n, true);
-  const auto byte = static_cast<unsigned char>(value);
   if (const std::size_t long_from = unit::long_from<kShortFill, kUnit>(); n >= long_from) {
     if (kUnit && long_from == 0) return unit::fill(dst, value, n);
     if constexpr (kUnit && unit::kPossible) return fill_long(dst, value, n);
-    return fill_long(dst, byte, n);
+    return fill_long(dst, static_cast<unsigned char>(value), n);
   }
   auto* d = static_cast<unsigned char*>(dst);
   if constexpr (kJumpFill) {
-    fill_jump(d, byte, kUnit && unit::kPossible ? n % kShortFill : n);
+#if defined(__riscv)
+    // The row's jump takes any count below the limit, which is kShortFill.
+    fill_jump(d, value, n);
+#else
+    // Against a loaded limit, GCC would test the switch's range again.
+    fill_jump(d, value, kUnit && unit::kPossible ? n % kShortFill : n);
+#endif
   } else {
+    const auto byte = static_cast<unsigned char>(value);
     if (n & 1) fill_some<1>(d, byte);
     if (n & 2) fill_some<2>(d, byte);
     if (n & 4) fill_some<4>(d, byte);
@@ -269,111 +382,123 @@ template <bool kUnit = false>
 }
 
 // n >= kShort bytes, lowest address first, words loaded before the store
-// that follows them: also right for an overlap with d below s.
-[[gnu::noinline]] STRLIB_HIDDEN inline void copy_up_long(unsigned char* d, const unsigned char* s, std::size_t n) {
+// that follows them: also right for an overlap with d below s. Returns d, so
+// that a routine reaches this pass by a jump.
+[[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_long(unsigned char* d, const unsigned char* s,
+                                                                   std::size_t n) {
+  unsigned char* const dst = d;
   if (const std::size_t head = -address(d) & (kWord - 1)) {
     bytes_up<kWord>(d, s, head);
     n -= head;
   }
-  const std::size_t words = n / kWord;
-  const std::uintptr_t to = address(d);
+  const auto advance = [&](std::size_t k) {
+    d += k * kWord;
+    s += k * kWord;
+  };
   const std::size_t off = misalignment(address(s));
   if (off == 0) {
-    for_words(words, [&, from = address(s)](std::size_t k) { store(to + k * kWord, load(from + k * kWord)); });
+    for_words(
+        n / kWord, [&](std::size_t i) { store(address(d) + i * kWord, load(address(s) + i * kWord)); }, advance);
   } else {
-    const std::uintptr_t from = address(s) - off;
     const auto shift = static_cast<unsigned>(8 * off);
-    Word lo = load(from);
-    for_words(words, [&](std::size_t k) {
-      const Word hi = load(from + (k + 1) * kWord);
-      store(to + k * kWord, merge(lo, hi, shift));
-      lo = hi;
-    });
+    Word lo = load(address(s) - off);
+    for_words(
+        n / kWord,
+        [&](std::size_t i) {
+          const Word hi = load(address(s) - off + (i + 1) * kWord);
+          store(address(d) + i * kWord, merge(lo, hi, shift));
+          lo = hi;
+        },
+        advance);
   }
-  if (n % kWord) {
-    d += words * kWord;
-    s += words * kWord;
-    bytes_up<kWord>(d, s, n % kWord);
-  }
+  if (n % kWord) bytes_up<kWord>(d, s, n % kWord);
+  return dst;
 }
 
+// Returns d.
 template <bool kUnit = false>
-[[gnu::always_inline]] inline void copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
+[[gnu::always_inline]] inline unsigned char* copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
   if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
-    if (kUnit && long_from == 0) {
-      unit::copy_up(d, s, n);
-      return;
-    }
-    copy_up_long(d, s, n);
-    return;
+    if (kUnit && long_from == 0) return unit::copy_up(d, s, n);
+    return copy_up_long(d, s, n);
   }
+  unsigned char* const dst = d;
   bytes_up<kShort>(d, s, n);
+  return dst;
 }
 
 // n >= kShort bytes, highest address first, from one past the end down: also
 // right for an overlap with d above s, and no pointer before either block is
-// formed.
-[[gnu::noinline]] STRLIB_HIDDEN inline void copy_down_long(unsigned char* d, const unsigned char* s, std::size_t n) {
+// formed. Returns d.
+[[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_long(unsigned char* d, const unsigned char* s,
+                                                                     std::size_t n) {
+  unsigned char* const dst = d;
   d += n;
   s += n;
   if (const std::size_t tail = misalignment(address(d))) {
     bytes_down<kWord>(d, s, tail);
     n -= tail;
   }
-  const std::size_t words = n / kWord;
-  const std::uintptr_t to = address(d) - kWord;
+  const auto advance = [&](std::size_t k) {
+    d -= k * kWord;
+    s -= k * kWord;
+  };
   const std::size_t off = misalignment(address(s));
   if (off == 0) {
-    for_words(words, [&, from = address(s) - kWord](std::size_t k) { store(to - k * kWord, load(from - k * kWord)); });
+    for_words(
+        n / kWord, [&](std::size_t i) { store(address(d) - (i + 1) * kWord, load(address(s) - (i + 1) * kWord)); },
+        advance);
   } else {
-    const std::uintptr_t from = address(s) - off;
     const auto shift = static_cast<unsigned>(8 * off);
-    Word hi = load(from);
-    for_words(words, [&](std::size_t k) {
-      const Word lo = load(from - (k + 1) * kWord);
-      store(to - k * kWord, merge(lo, hi, shift));
-      hi = lo;
-    });
+    Word hi = load(address(s) - off);
+    for_words(
+        n / kWord,
+        [&](std::size_t i) {
+          const Word lo = load(address(s) - off - (i + 1) * kWord);
+          store(address(d) - (i + 1) * kWord, merge(lo, hi, shift));
+          hi = lo;
+        },
+        advance);
   }
-  if (n % kWord) {
-    d -= words * kWord;
-    s -= words * kWord;
-    bytes_down<kWord>(d, s, n % kWord);
-  }
+  if (n % kWord) bytes_down<kWord>(d, s, n % kWord);
+  return dst;
 }
 
+// Returns d.
 template <bool kUnit = false>
-[[gnu::always_inline]] inline void copy_down(unsigned char* d, const unsigned char* s, std::size_t n) {
+[[gnu::always_inline]] inline unsigned char* copy_down(unsigned char* d, const unsigned char* s, std::size_t n) {
   if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
-    if (kUnit && long_from == 0) {
-      unit::copy_down(d, s, n);
-      return;
-    }
+    if (kUnit && long_from == 0) return unit::copy_down(d, s, n);
     return copy_down_long(d, s, n);
   }
+  unsigned char* const dst = d;
   d += n;
   s += n;
   bytes_down<kShort>(d, s, n);
+  return dst;
 }
 
 template <bool kUnit = false>
 [[gnu::always_inline]] inline void* copy(void* dst, const void* src, std::size_t n) {
   detail::check_block(src, n, false);
   detail::check_block(dst, n, true);
-  auto* d = static_cast<unsigned char*>(dst);
-  const auto* s = static_cast<const unsigned char*>(src);
   if constexpr (kUnit && unit::kPossible) {
     // The unit's pass is memcpy's own, reached by a jump.
     if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
       if (long_from == 0) return unit::copy(dst, src, n);
-      copy_up_long(d, s, n);
-    } else {
-      bytes_up<kShort>(d, s, n);
+      return copy_up_long(static_cast<unsigned char*>(dst), static_cast<const unsigned char*>(src), n);
     }
+    auto* d = static_cast<unsigned char*>(dst);
+    const auto* s = static_cast<const unsigned char*>(src);
+    bytes_up<kShort>(d, s, n);
     return dst;
   }
-  copy_up(d, s, n);
-  return dst;
+  return copy_up(static_cast<unsigned char*>(dst), static_cast<const unsigned char*>(src), n);
 }
 
 }  // namespace strlib::portable
+
+#undef STRLIB_ROW_BEGIN
+#undef STRLIB_ROW_END
+#undef STRLIB_ROW_CHECK
+#undef STRLIB_STORE_WORD

@@ -113,8 +113,8 @@ using STRLIB_UNIT_PASSES::fill;
 // Never called: chosen() is false.
 inline void* fill(void* dst, int, std::size_t) { return dst; }
 inline void* copy(void* dst, const void*, std::size_t) { return dst; }
-inline void copy_up(unsigned char*, const unsigned char*, std::size_t) {}
-inline void copy_down(unsigned char*, const unsigned char*, std::size_t) {}
+inline unsigned char* copy_up(unsigned char* d, const unsigned char*, std::size_t) { return d; }
+inline unsigned char* copy_down(unsigned char* d, const unsigned char*, std::size_t) { return d; }
 #endif
 
 }  // namespace strlib::unit

@@ -10,10 +10,13 @@
 //                           one vector at any address;
 //   M::up(p), M::down(p)    p one turn (kTurn bytes) higher or lower, for
 //                           the loops' pointers, which step once per turn.
+//   M::kCountTurns          whether the fill's loop counts its turns, where
+//                           a counted-loop branch (POWER's bdnz) costs
+//                           nothing per turn, or compares its pointer with
+//                           the last turn's, which needs no count set up.
 // The passes are inlined into each routine: a call would cost more than a
-// short block. fill, fill32 and copy are whole routines, their range checks
-// included; copy_up and copy_down are memmove's passes, checked by
-// move_by_direction.
+// short block. fill, fill32, copy and move are whole routines, their range
+// checks included.
 #pragma once
 
 #include <cstddef>
@@ -46,6 +49,16 @@ template <typename M>
   detail::each<kVectors>([&](std::size_t i) { M::store(p + i * kVector, t.v[i]); });
 }
 
+// p, through a step the compiler cannot see into. Each of the copy's paths
+// passes its source through it first: otherwise the compiler loads the
+// vectors that several paths share before the tests that choose between
+// them, and a path that does not need them pays for them.
+template <typename T>
+[[gnu::always_inline]] inline T* opaque(T* p) {
+  asm("" : "+r"(p));
+  return p;
+}
+
 // The first and last K vectors of n bytes, all loaded before any is stored.
 template <typename M, std::size_t K>
 [[gnu::always_inline]] inline void move_ends(Bytes* d, const Bytes* s, std::size_t n) {
@@ -68,25 +81,23 @@ template <typename M>
   detail::move_tiny(d, s, n);
 }
 
-// 0 to 128 bytes: everything is loaded before anything is stored, which is
+// 33 to 128 bytes: everything is loaded before anything is stored, which is
 // right for any overlap.
 template <typename M>
-[[gnu::always_inline]] inline void move_short(Bytes* d, const Bytes* s, std::size_t n) {
-  if (n <= 2 * kVector) return move_upto32<M>(d, s, n);
+[[gnu::always_inline]] inline void move_33to128(Bytes* d, const Bytes* s, std::size_t n) {
+  s = opaque(s);
   if (n > 4 * kVector)
     move_ends<M, 4>(d, s, n);
   else
     move_ends<M, 2>(d, s, n);
 }
 
-// Lowest turn first, the last turn loaded before the loop: also right for an
-// overlap with d below s, since each turn's stores land below the source
-// bytes still to be loaded. n may be 0.
+// More than 128 bytes, lowest turn first, the last turn loaded before the
+// loop: also right for an overlap with d below s, since each turn's stores
+// land below the source bytes still to be loaded.
 template <typename M>
-[[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
-  if (n <= 2 * kVector) [[likely]]
-    return move_upto32<M>(d, s, n);
-  if (n <= kTurn) return move_short<M>(d, s, n);
+[[gnu::always_inline]] inline void copy_up_long(Bytes* d, const Bytes* s, std::size_t n) {
+  s = opaque(s);
   Turn<M> t;
   load_turn(t, s + n - kTurn);
   Bytes* const end = d + n - kTurn;
@@ -100,13 +111,11 @@ template <typename M>
   store_turn(end, t);
 }
 
-// Highest turn first, the first turn loaded before the loop: right for an
-// overlap with d above s.
+// More than 128 bytes, highest turn first, the first turn loaded before the
+// loop: right for an overlap with d above s.
 template <typename M>
-[[gnu::always_inline]] inline void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
-  if (n <= 2 * kVector) [[likely]]
-    return move_upto32<M>(d, s, n);
-  if (n <= kTurn) return move_short<M>(d, s, n);
+[[gnu::always_inline]] inline void copy_down_long(Bytes* d, const Bytes* s, std::size_t n) {
+  s = opaque(s);
   Turn<M> t;
   load_turn(t, s);
   Bytes* const start = d;
@@ -143,9 +152,16 @@ template <typename M>
     Turn<M> t;
     detail::each<kVectors>([&](std::size_t i) { t.v[i] = v; });
     Bytes* const end = d + n - kTurn;
-    for (std::size_t turns = (n - 1) / kTurn; turns; --turns) {
-      store_turn(d, t);
-      d = M::up(d);
+    if constexpr (M::kCountTurns) {
+      for (std::size_t turns = (n - 1) / kTurn; turns; --turns) {
+        store_turn(d, t);
+        d = M::up(d);
+      }
+    } else {
+      do {
+        store_turn(d, t);
+        d = M::up(d);
+      } while (d < end);
     }
     store_turn(end, t);
     return;
@@ -169,12 +185,37 @@ template <typename M>
   return dst;
 }
 
-template <typename M>
-[[gnu::always_inline]] inline void* copy(void* dst, const void* src, std::size_t n) {
+// n bytes by size: the tests come in the order of the calls' sizes, and
+// only a block of more than 128 bytes, moved by longer(d, s, n), has a
+// direction: the shorter ones load everything before they store anything.
+template <typename M, typename Longer>
+[[gnu::always_inline]] inline void* move_by_size(void* dst, const void* src, std::size_t n, Longer longer) {
   detail::check_block(src, n, false);
   detail::check_block(dst, n, true);
-  copy_up<M>(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
+  auto* d = static_cast<Bytes*>(dst);
+  const auto* s = static_cast<const Bytes*>(src);
+  if (n <= 2 * kVector) [[likely]]
+    move_upto32<M>(d, s, n);
+  else if (n <= kTurn)
+    move_33to128<M>(d, s, n);
+  else
+    longer(d, s, n);
   return dst;
+}
+
+// memcpy and memmove.
+template <typename M>
+[[gnu::always_inline]] inline void* copy(void* dst, const void* src, std::size_t n) {
+  return move_by_size<M>(dst, src, n, copy_up_long<M>);
+}
+template <typename M>
+[[gnu::always_inline]] inline void* move(void* dst, const void* src, std::size_t n) {
+  return move_by_size<M>(dst, src, n, [](Bytes* d, const Bytes* s, std::size_t n) [[gnu::always_inline]] {
+    if (reinterpret_cast<std::uintptr_t>(d) < reinterpret_cast<std::uintptr_t>(s))
+      copy_up_long<M>(d, s, n);
+    else
+      copy_down_long<M>(d, s, n);
+  });
 }
 
 }  // namespace strlib::vector

@@ -9,10 +9,13 @@
 // alignment is read with misaligned single-word loads where the core allows
 // them (ARMv6 and later, on normal memory; never LDM), and as aligned words
 // merged with shifts elsewhere (ARMv5TE, or -mno-unaligned-access): the
-// barrel shifter makes each merge two instructions. Blocks below 8 bytes,
-// and the bytes and words before the first turn and after the last one,
-// are moved by the bits of their count. Thumb-1 code (ARMv6-M, or -mthumb
-// on ARMv5TE) has no such LDM and STM: there the portable passes do it all.
+// barrel shifter makes each merge two instructions. Short blocks take no
+// turn: below 128 bytes in Thumb-2 code with misaligned access, one table
+// branch into a row of word copies; below 32 bytes in ARM code without it,
+// a computed jump into a row of byte copies. The bytes before the first
+// turn, and the words and bytes after the last one, are moved by the bits
+// of their count or through such rows. Thumb-1 code (ARMv6-M, or -mthumb on
+// ARMv5TE) has no such LDM and STM: there the portable passes do it all.
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
 #include "strlib/portable_passes.h"
@@ -88,7 +91,7 @@ inline constexpr std::size_t kTurn = 32;
 
 // s misaligned: eight single-word loads, which may be misaligned, one
 // multiple-word store.
-[[gnu::always_inline]] inline void turns_up_misaligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+[[gnu::always_inline]] inline void turns_up_misaligned(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t) {
   asm volatile(
       "1:\n\t"
       "ldr r3, [%[s]], #4\n\t"
@@ -107,7 +110,7 @@ inline constexpr std::size_t kTurn = 32;
       : STRLIB_TURN_CLOBBERS);
 }
 
-[[gnu::always_inline]] inline void turns_down_misaligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+[[gnu::always_inline]] inline void turns_down_misaligned(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t) {
   asm volatile(
       "1:\n\t"
       "ldr r12, [%[s], #-4]!\n\t"
@@ -140,10 +143,28 @@ inline constexpr std::size_t kTurn = 32;
   STRLIB_TOWARD_LOW " " out ", " out ", %[lo]\n\torr " out ", " out ", " next ", " STRLIB_TOWARD_HIGH " %[hi]\n\t"
 #define STRLIB_MERGE_DOWN(out, prev) \
   STRLIB_TOWARD_HIGH " " out ", " out ", %[hi]\n\torr " out ", " out ", " prev ", " STRLIB_TOWARD_LOW " %[lo]\n\t"
+// After the turns, the merged passes also move the words of the rest
+// (rest < kTurn bytes; its last rest % 4 bytes are left), by a computed
+// jump into a row of 7 merges of 16 bytes each: (31 - rest) / 4 of them
+// skipped, so that bit 2 of 31 - rest is the skip's parity. ADD to pc reads
+// pc as the ADD's address plus 8, past one unexecuted NOP. The row carries
+// the aligned word in r3 and r5 (up) or lr and r3 (down) by turns: an odd
+// number skipped starts it with the word in the second one.
+#define STRLIB_WORD_ROW_ENTRY(carry, second) \
+  "rsb r4, %[rest], #31\n\t"                 \
+  "bic r4, r4, #3\n\t"                       \
+  "tst r4, #4\n\t"                           \
+  "movne " second ", " carry                 \
+  "\n\t"                                     \
+  "add pc, pc, r4, lsl #2\n\t"               \
+  "nop\n\t"
+#define STRLIB_STEP_UP(out, next) \
+  "ldr " next ", [%[s]], #4\n\t" STRLIB_MERGE_UP(out, next) "str " out ", [%[d]], #4\n\t"
+#define STRLIB_STEP_DOWN(out, prev) \
+  "ldr " prev ", [%[s], #-4]!\n\t" STRLIB_MERGE_DOWN(out, prev) "str " out ", [%[d], #-4]!\n\t"
 template <unsigned kOff>
-[[gnu::always_inline]] inline void turns_up_merged(Bytes*& d, const Bytes*& s, std::size_t n) {
+[[gnu::always_inline]] inline void turns_up_merged(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t rest) {
   const Bytes* from = s - kOff;
-  s += n;
   asm volatile(
       "ldr r3, [%[s]], #4\n"
       "1:\n\t"
@@ -154,16 +175,19 @@ template <unsigned kOff>
       "subs %[n], %[n], #32\n\t"
       "stm %[d]!, {r3-r6, r8-r10, r12}\n\t"
       "mov r3, lr\n\t"
-      "bne 1b"
+      "bne 1b\n\t"
+      STRLIB_WORD_ROW_ENTRY("r3", "r5")
+      STRLIB_STEP_UP("r3", "r5") STRLIB_STEP_UP("r5", "r3") STRLIB_STEP_UP("r3", "r5") STRLIB_STEP_UP("r5", "r3")
+      STRLIB_STEP_UP("r3", "r5") STRLIB_STEP_UP("r5", "r3") STRLIB_STEP_UP("r3", "r5")
       : [d] "+r"(d), [s] "+r"(from), [n] "+r"(n)
-      : [lo] "I"(8 * kOff), [hi] "I"(32 - 8 * kOff)
+      : [rest] "r"(rest), [lo] "I"(8 * kOff), [hi] "I"(32 - 8 * kOff)
       : STRLIB_TURN_CLOBBERS, "lr");
+  // from is one aligned word past the one carried.
+  s = from - sizeof(Word) + kOff;
 }
-
 template <unsigned kOff>
-[[gnu::always_inline]] inline void turns_down_merged(Bytes*& d, const Bytes*& s, std::size_t n) {
+[[gnu::always_inline]] inline void turns_down_merged(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t rest) {
   const Bytes* from = s - kOff;
-  s -= n;
   asm volatile(
       "ldr lr, [%[s]]\n"
       "1:\n\t"
@@ -174,31 +198,36 @@ template <unsigned kOff>
       "subs %[n], %[n], #32\n\t"
       "stmdb %[d]!, {r4-r6, r8-r10, r12, lr}\n\t"
       "mov lr, r3\n\t"
-      "bne 1b"
+      "bne 1b\n\t"
+      STRLIB_WORD_ROW_ENTRY("lr", "r3")
+      STRLIB_STEP_DOWN("lr", "r3") STRLIB_STEP_DOWN("r3", "lr") STRLIB_STEP_DOWN("lr", "r3") STRLIB_STEP_DOWN("r3", "lr")
+      STRLIB_STEP_DOWN("lr", "r3") STRLIB_STEP_DOWN("r3", "lr") STRLIB_STEP_DOWN("lr", "r3")
       : [d] "+r"(d), [s] "+r"(from), [n] "+r"(n)
-      : [lo] "I"(8 * kOff), [hi] "I"(32 - 8 * kOff)
+      : [rest] "r"(rest), [lo] "I"(8 * kOff), [hi] "I"(32 - 8 * kOff)
       : STRLIB_TURN_CLOBBERS, "lr");
+  // from is the aligned word carried.
+  s = from + kOff;
 }
 
-[[gnu::always_inline]] inline void turns_up_misaligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+[[gnu::always_inline]] inline void turns_up_misaligned(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t rest) {
   switch (strlib::portable::misalignment(strlib::portable::address(s))) {
     case 1:
-      return turns_up_merged<1>(d, s, n);
+      return turns_up_merged<1>(d, s, n, rest);
     case 2:
-      return turns_up_merged<2>(d, s, n);
+      return turns_up_merged<2>(d, s, n, rest);
     default:
-      return turns_up_merged<3>(d, s, n);
+      return turns_up_merged<3>(d, s, n, rest);
   }
 }
 
-[[gnu::always_inline]] inline void turns_down_misaligned(Bytes*& d, const Bytes*& s, std::size_t n) {
+[[gnu::always_inline]] inline void turns_down_misaligned(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t rest) {
   switch (strlib::portable::misalignment(strlib::portable::address(s))) {
     case 1:
-      return turns_down_merged<1>(d, s, n);
+      return turns_down_merged<1>(d, s, n, rest);
     case 2:
-      return turns_down_merged<2>(d, s, n);
+      return turns_down_merged<2>(d, s, n, rest);
     default:
-      return turns_down_merged<3>(d, s, n);
+      return turns_down_merged<3>(d, s, n, rest);
   }
 }
 
@@ -229,8 +258,8 @@ template <unsigned kOff>
 // Never called: kTurns is false.
 inline void turns_up_aligned(Bytes*&, const Bytes*&, std::size_t) {}
 inline void turns_down_aligned(Bytes*&, const Bytes*&, std::size_t) {}
-inline void turns_up_misaligned(Bytes*&, const Bytes*&, std::size_t) {}
-inline void turns_down_misaligned(Bytes*&, const Bytes*&, std::size_t) {}
+inline void turns_up_misaligned(Bytes*&, const Bytes*&, std::size_t, std::size_t) {}
+inline void turns_down_misaligned(Bytes*&, const Bytes*&, std::size_t, std::size_t) {}
 inline void fill_turns(Bytes*&, Word, std::size_t) {}
 
 #endif
@@ -453,6 +482,242 @@ template <std::size_t K>
 }
 #endif
 
+#if defined(STRLIB_ARM_TURNS) && defined(__ARM_FEATURE_UNALIGNED) && defined(__thumb2__)
+#define STRLIB_ARM_TABLES 1
+// Thumb-2: blocks below kTable bytes take one table branch (TBB) on n, to
+// code for n below 4, or into a row of single-word copies at the entry that
+// leaves (n - 1) / 4 of them to run; the last word, overlapping the others,
+// is moved apart. A call costs one or two tests, the branch and two
+// instructions a word: no size tests beyond it, no loop, no frame.
+inline constexpr std::size_t kTable = 128;
+// The row's length: words 0 to 30 of a 127-byte block.
+inline constexpr std::size_t kRow = (kTable - 2) / 4;
+// TBB's table for n = 4 up to kTable - 1, row R at label .Lrow%= and each of
+// its copies being 2 * kHalves bytes long. Each entry is a count of halfwords
+// from the table's start, .Lt%=.
+#define STRLIB_ROW_ENTRIES(kHalves)        \
+  ".set .Ln%=, 4\n\t"                      \
+  ".rept %c[table] - 4\n\t"                \
+  ".byte (.Lrow%= - .Lt%=) / 2 + " kHalves \
+  " * (%c[row] - (.Ln%= - 1) / 4)\n\t"     \
+  ".set .Ln%=, .Ln%= + 1\n\t"              \
+  ".endr\n"
+// The row from the highest word down, each copied by a 16-bit load and
+// store at d and s (free of any overlap with d above s).
+#define STRLIB_ROW_DOWN(a, s, d) \
+  ".Lrow%=:\n\t"                 \
+  ".set .Li%=, %c[row]\n\t"      \
+  ".rept %c[row]\n\t"            \
+  ".set .Li%=, .Li%= - 1\n\t"    \
+  "ldr.n " a ", [" s             \
+  ", #4 * .Li%=]\n\t"            \
+  "str.n " a ", [" d             \
+  ", #4 * .Li%=]\n\t"            \
+  ".endr\n\t"
+
+// memcpy below kTable bytes: d, s and n in the argument registers, r3 the
+// only other one used.
+[[gnu::always_inline]] inline Bytes* copy_table(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  register Word a asm("r3");
+  asm volatile(
+      "tbb [pc, %[n]]\n"
+      ".Lt%=:\n\t"
+      ".byte (.Le%= - .Lt%=) / 2, (.L1%= - .Lt%=) / 2, (.L2%= - .Lt%=) / 2, (.L3%= - .Lt%=) / 2\n\t"
+      STRLIB_ROW_ENTRIES("2")
+      ".L3%=:\tldrb %[a], [%[s], #2]\n\t"
+      "strb %[a], [%[d], #2]\n"
+      ".L2%=:\tldrh %[a], [%[s]]\n\t"
+      "strh %[a], [%[d]]\n\t"
+      "b.n .Le%=\n"
+      ".L1%=:\tldrb %[a], [%[s]]\n\t"
+      "strb %[a], [%[d]]\n\t"
+      "b.n .Le%=\n"
+      STRLIB_ROW_DOWN("%[a]", "%[s]", "%[d]")
+      // The last word, n - 4 bytes in.
+      "subs %[n], #4\n\t"
+      "ldr %[a], [%[s], %[n]]\n\t"
+      "str %[a], [%[d], %[n]]\n"
+      ".Le%=:"
+      : [s] "+r"(s), [n] "+r"(n), [a] "=&r"(a), [d] "+r"(d)
+      : [table] "i"(kTable), [row] "i"(kRow)
+      : "cc", "memory");
+  return d;
+}
+
+// memmove below kTable bytes, right for any overlap: the odd word is loaded
+// before the row runs and stored after it, and the row runs from the lowest
+// word up (its words counted back from the ends) when d - s >= n, so that no
+// word is stored over source bytes still to be loaded, and from the highest
+// down otherwise (d above s, within the source).
+[[gnu::always_inline]] inline void move_table(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  register Word a asm("r3");
+  register Word odd asm("r12");
+  asm volatile(
+      "cmp %[n], #4\n\t"
+      "blo .Ls%=\n\t"
+      "subs %[a], %[d], %[s]\n\t"
+      "cmp %[a], %[n]\n\t"
+      "bhs .Lup%=\n\t"
+      // Down: the last word first.
+      "adds %[a], %[s], %[n]\n\t"
+      "ldr %[odd], [%[a], #-4]\n\t"
+      "tbb [pc, %[n]]\n"
+      ".Lt%=:\n\t"
+      ".rept 4\n\t"
+      ".byte 0\n\t"
+      ".endr\n\t"
+      STRLIB_ROW_ENTRIES("2")
+      STRLIB_ROW_DOWN("%[a]", "%[s]", "%[d]")
+      "adds %[a], %[d], %[n]\n\t"
+      "str %[odd], [%[a], #-4]\n\t"
+      "b .Le%=\n"
+      // Up: the first word first, the row's words counted back from the
+      // ends (s and a), n free once the branch is taken.
+      ".Lup%=:\tldr %[odd], [%[s]]\n\t"
+      "adds %[a], %[d], %[n]\n\t"
+      "adds %[s], %[s], %[n]\n\t"
+      "tbb [pc, %[n]]\n"
+      "1:\n\t"
+      ".rept 4\n\t"
+      ".byte 0\n\t"
+      ".endr\n\t"
+      ".set .Ln%=, 4\n\t"
+      ".rept %c[table] - 4\n\t"
+      ".byte (2f - 1b) / 2 + 4 * (%c[row] - (.Ln%= - 1) / 4)\n\t"
+      ".set .Ln%=, .Ln%= + 1\n\t"
+      ".endr\n"
+      "2:\n\t"
+      ".set .Li%=, %c[row]\n\t"
+      ".rept %c[row]\n\t"
+      "ldr.w %[n], [%[s], #-4 * .Li%=]\n\t"
+      "str.w %[n], [%[a], #-4 * .Li%=]\n\t"
+      ".set .Li%=, .Li%= - 1\n\t"
+      ".endr\n\t"
+      "str %[odd], [%[d]]\n\t"
+      "b .Le%=\n"
+      // Below 4 bytes: all loaded before any is stored.
+      ".Ls%=:\ttbb [pc, %[n]]\n"
+      "3:\n\t"
+      ".byte (.Le%= - 3b) / 2, (.L1%= - 3b) / 2, (.L2%= - 3b) / 2, (.L3%= - 3b) / 2\n"
+      ".L3%=:\tldrh %[a], [%[s]]\n\t"
+      "ldrb %[odd], [%[s], #2]\n\t"
+      "strh %[a], [%[d]]\n\t"
+      "strb %[odd], [%[d], #2]\n\t"
+      "b.n .Le%=\n"
+      ".L2%=:\tldrh %[a], [%[s]]\n\t"
+      "strh %[a], [%[d]]\n\t"
+      "b.n .Le%=\n"
+      ".L1%=:\tldrb %[a], [%[s]]\n\t"
+      "strb %[a], [%[d]]\n"
+      ".Le%=:"
+      : [s] "+r"(s), [n] "+r"(n), [a] "=&r"(a), [odd] "=&r"(odd)
+      : [d] "r"(d), [table] "i"(kTable), [row] "i"(kRow)
+      : "cc", "memory");
+}
+#endif
+
+#if defined(STRLIB_ARM_TURNS) && !defined(__thumb__) && !defined(__ARM_FEATURE_UNALIGNED)
+#define STRLIB_ARM_TABLES 1
+// ARM code without misaligned access (ARMv5TE): blocks below kTable bytes
+// are single bytes, the computed jump (an ADD to pc) entering a row of
+// byte copies where n of them are left to run. Two instructions a byte and
+// two more: below kTable, less than any word pass costs once it has aligned
+// the destination and chosen its shifts.
+inline constexpr std::size_t kTable = 32;
+// The row: byte copies at a + offset from b + offset, for offsets from hi
+// down to lo (step -1) or from lo up to hi (step 1). ADD to pc reads pc as
+// the ADD's address plus 8, the row's start past one unexecuted NOP.
+#define STRLIB_BYTE_ROW(step, first, a, s, d) \
+  "add pc, pc, %[a], lsl #3\n\t"              \
+  "nop\n\t"                                   \
+  ".set .Li%=, " first                        \
+  "\n\t"                                      \
+  ".rept %c[table]\n\t"                       \
+  "ldrb " a ", [" s                           \
+  ", #.Li%=]\n\t"                             \
+  "strb " a ", [" d                           \
+  ", #.Li%=]\n\t"                             \
+  ".set .Li%=, .Li%= + " step                 \
+  "\n\t"                                      \
+  ".endr\n"
+
+// memcpy below kTable bytes: from the last byte down, d, s and n in the
+// argument registers, r3 the only other one used (the compiler's choice
+// saves one).
+[[gnu::always_inline]] inline Bytes* copy_table(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  register Word a asm("r3");
+  asm volatile("rsb %[a], %[n], %[table]\n\t" STRLIB_BYTE_ROW("-1", "%c[table] - 1", "%[a]", "%[s]", "%[d]")
+               : [a] "=&r"(a)
+               : [d] "r"(d), [s] "r"(s), [n] "r"(n), [table] "i"(kTable)
+               : "memory");
+  return d;
+}
+
+// memmove below kTable bytes, right for any overlap: from the highest byte
+// down when s - d >= n (no byte is stored over source bytes still to be
+// loaded; the row that needs no ends, for any blocks apart), from the lowest
+// up otherwise (d below s, within the source).
+[[gnu::always_inline]] inline void move_table(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  register Word a asm("r3");
+  const Bytes* end;
+  asm volatile(
+      "sub %[a], %[s], %[d]\n\t"
+      "cmp %[a], %[n]\n\t"
+      "rsb %[a], %[n], %[table]\n\t"
+      "bhs 1f\n\t"
+      // Up: the offsets counted back from the ends, s's end in end and d's
+      // in s.
+      "add %[end], %[s], %[n]\n\t"
+      "add %[s], %[d], %[n]\n\t"
+      STRLIB_BYTE_ROW("1", "-%c[table]", "%[a]", "%[end]", "%[s]")
+      "b 2f\n"
+      "1:\t" STRLIB_BYTE_ROW("-1", "%c[table] - 1", "%[a]", "%[s]", "%[d]")
+      "2:"
+      : [a] "=&r"(a), [end] "=&r"(end), [s] "+r"(s)
+      : [d] "r"(d), [n] "r"(n), [table] "i"(kTable)
+      : "cc", "memory");
+}
+// The bytes the word passes leave after their last turn, r < kRowRest: as
+// the row, from the highest down, or from the lowest up, counted back from
+// the ends. Below 20 bytes, fewer instructions than the words and bytes
+// chosen by bits, whose tests and shifts cost about 20 before the first
+// byte.
+inline constexpr bool kByteRows = true;
+inline constexpr std::size_t kRowRest = 20;
+[[gnu::always_inline]] inline void row_down(Bytes* d, const Bytes* s, std::size_t r) {
+  Word a;
+  asm volatile("rsb %[a], %[r], %[table]\n\t" STRLIB_BYTE_ROW("-1", "%c[table] - 1", "%[a]", "%[s]", "%[d]")
+               : [a] "=&r"(a)
+               : [d] "r"(d), [s] "r"(s), [r] "r"(r), [table] "i"(kTable)
+               : "memory");
+}
+[[gnu::always_inline]] inline void row_up(Bytes* d, const Bytes* s, std::size_t r) {
+  Word a;
+  asm volatile("rsb %[a], %[r], %[table]\n\t" STRLIB_BYTE_ROW("1", "-%c[table]", "%[a]", "%[s]", "%[d]")
+               : [a] "=&r"(a)
+               : [d] "r"(d + r), [s] "r"(s + r), [r] "r"(r), [table] "i"(kTable)
+               : "memory");
+}
+#else
+inline constexpr bool kByteRows = false;
+inline constexpr std::size_t kRowRest = 0;
+// Never called: kByteRows is false.
+inline void row_down(Bytes*, const Bytes*, std::size_t) {}
+inline void row_up(Bytes*, const Bytes*, std::size_t) {}
+#endif
+
 [[gnu::always_inline]] inline void move_short(Bytes* d, const Bytes* s, std::size_t n) {
   if (n >= 4 * kWord) return move_words_ends<4>(d, s, n);
   if (n >= 2 * kWord) return move_words_ends<2>(d, s, n);
@@ -464,19 +729,27 @@ template <std::size_t K>
 // Lowest address first, each turn and group loaded before it is stored: also
 // right for an overlap with d below s.
 [[gnu::always_inline]] inline void copy_up_pass(Bytes* d, const Bytes* s, std::size_t n) {
-  if (!kTurns) return strlib::portable::copy_up(d, s, n);
+  if (!kTurns) {
+    strlib::portable::copy_up(d, s, n);
+    return;
+  }
   if (n < 2 * kWord) return bytes_up(d, s, n);
   const std::size_t head = to_word(d);
   if (head) bytes_up(d, s, head);
   n -= head;
   if (n >= kTurn) {
     const std::size_t turns = n - n % kTurn;
-    if (misalignment(address(s)))
-      turns_up_misaligned(d, s, turns);
-    else
+    if (misalignment(address(s))) {
+      const std::size_t rest = n % kTurn;
+      turns_up_misaligned(d, s, turns, rest);
+      // The merges moved the rest's words too.
+      if (!kUnaligned) return bytes_up(d, s, rest % kWord);
+    } else {
       turns_up_aligned(d, s, turns);
+    }
   }
   if (n % kTurn) {
+    if (kByteRows && n % kTurn < kRowRest) return row_up(d, s, n % kTurn);
     rest_up(d, s, n % kTurn);
     bytes_up(d, s, n % kWord);
   }
@@ -484,7 +757,10 @@ template <std::size_t K>
 
 // Highest address first: also right for an overlap with d above s.
 [[gnu::always_inline]] inline void copy_down_pass(Bytes* d, const Bytes* s, std::size_t n) {
-  if (!kTurns) return strlib::portable::copy_down(d, s, n);
+  if (!kTurns) {
+    strlib::portable::copy_down(d, s, n);
+    return;
+  }
   Bytes* d_end = d + n;
   const Bytes* s_end = s + n;
   if (n < 2 * kWord) return bytes_down(d_end, s_end, n);
@@ -493,31 +769,54 @@ template <std::size_t K>
   n -= tail;
   if (n >= kTurn) {
     const std::size_t turns = n - n % kTurn;
-    if (misalignment(address(s_end)))
-      turns_down_misaligned(d_end, s_end, turns);
-    else
+    if (misalignment(address(s_end))) {
+      const std::size_t rest = n % kTurn;
+      turns_down_misaligned(d_end, s_end, turns, rest);
+      if (!kUnaligned) return bytes_down(d_end, s_end, rest % kWord);
+    } else {
       turns_down_aligned(d_end, s_end, turns);
+    }
   }
   if (n % kTurn) {
+    if (kByteRows && n % kTurn < kRowRest) return row_down(d_end - n % kTurn, s_end - n % kTurn, n % kTurn);
     rest_down(d_end, s_end, n % kTurn);
     bytes_down(d_end, s_end, n % kWord);
   }
 }
 
 // Whether the processor's best unit (unit_choice.h: NEON, on armhf) takes
-// the blocks above the short path. The short path itself stays: in Thumb-2
-// code the choice's load is three instructions, more than the path's own
-// test of the length.
+// the blocks past the short path (memset's) or the table's rows (memcpy's
+// and memmove's). Those paths themselves stay: in Thumb-2 code the choice's
+// load is three instructions, more than the paths' own test of the length.
 [[gnu::always_inline]] inline bool unit_takes_long() { return strlib::unit::chosen(); }
 
 // Where the short path is taken, the passes behind it are calls of their
 // own: the registers the turns need are saved there, not on a short call.
 // Each returns d.
+// They are called for n >= kLong alone, which spares them the tests of the
+// shorter sizes.
+#ifdef STRLIB_ARM_TABLES
+inline constexpr std::size_t kLong = kTable;
+#else
+inline constexpr std::size_t kLong = kShort + 1;
+#endif
 [[gnu::noinline]] Bytes* copy_up_long(Bytes* d, const Bytes* s, std::size_t n) {
+  if (n < kLong) __builtin_unreachable();
   copy_up_pass(d, s, n);
   return d;
 }
-[[gnu::noinline]] void copy_down_long(Bytes* d, const Bytes* s, std::size_t n) { copy_down_pass(d, s, n); }
+[[gnu::noinline]] Bytes* copy_down_long(Bytes* d, const Bytes* s, std::size_t n) {
+  if (n < kLong) __builtin_unreachable();
+  copy_down_pass(d, s, n);
+  return d;
+}
+// memmove from kLong bytes, by the direction alone: a test of d - s >= n
+// (up for blocks apart) makes GCC save lr in memmove, on its short calls too.
+[[gnu::always_inline]] inline Bytes* move_apart(Bytes* d, const Bytes* s, std::size_t n) {
+  if (unit_takes_long())
+    return address(d) < address(s) ? strlib::unit::copy_up(d, s, n) : strlib::unit::copy_down(d, s, n);
+  return address(d) < address(s) ? copy_up_long(d, s, n) : copy_down_long(d, s, n);
+}
 [[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
   if (!(kUnaligned && kTurns)) return copy_up_pass(d, s, n);
   if (unit_takes_long()) {
@@ -620,15 +919,19 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
   const auto* s = static_cast<const Bytes*>(src);
-  if constexpr (kUnaligned && kTurns) {
-#if defined(STRLIB_ARM_TURNS) && defined(__ARM_FEATURE_UNALIGNED)
-    if (n > kShort) {
-      if (unit_takes_long()) return unit::copy(dst, src, n);
-      return copy_up_long(d, s, n);
-    }
-    return copy_short(d, s, n);
-#endif
+#if defined(STRLIB_ARM_TABLES)
+  if (n >= kTable) {
+    if (unit_takes_long()) return unit::copy(dst, src, n);
+    return copy_up_long(d, s, n);
   }
+  return copy_table(d, s, n);
+#elif defined(STRLIB_ARM_TURNS) && defined(__ARM_FEATURE_UNALIGNED)
+  if (n > kShort) {
+    if (unit_takes_long()) return unit::copy(dst, src, n);
+    return copy_up_long(d, s, n);
+  }
+  return copy_short(d, s, n);
+#endif
   copy_up(d, s, n);
   return dst;
 }
@@ -641,6 +944,15 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 }
 
 void* memmove(void* dst, const void* src, std::size_t n) {
+#ifdef STRLIB_ARM_TABLES
+  check_block(src, n, false);
+  check_block(dst, n, true);
+  auto* d = static_cast<Bytes*>(dst);
+  const auto* s = static_cast<const Bytes*>(src);
+  if (n >= kTable) return move_apart(d, s, n);
+  move_table(d, s, n);
+  return dst;
+#endif
   if constexpr (kUnaligned && kTurns)
     return detail::move_by_direction<kShort>(dst, src, n, move_short, copy_up, copy_down);
   return detail::move_by_direction(dst, src, n, copy_up, copy_down);

@@ -28,7 +28,6 @@ using strlib::detail::each;
 using strlib::detail::fill_ends;
 using strlib::detail::load;
 using strlib::detail::move_ends;
-using strlib::detail::move_small;
 using strlib::detail::store;
 
 namespace {
@@ -97,7 +96,9 @@ template <typename Source>
 [[gnu::always_inline]] inline void words_up(Bytes* d, Bytes* e, const Bytes* s) {
   for (Bytes* const turns = d + turns_of(d, e); d != turns; d += kTurnBytes, s += kTurnBytes)
     move_words<kTurn, Source>(d, s);
-  if (const auto rest = static_cast<std::size_t>(e - d)) {
+  // Some words are left at 7 lengths of 8; the hint keeps the parts' tests
+  // in line, where GCC otherwise moves them out behind a jump and back.
+  if (const auto rest = static_cast<std::size_t>(e - d)) [[likely]] {
     part_up<4, Source>(d, s, rest);
     part_up<2, Source>(d, s, rest);
     part_up<1, Source>(d, s, rest);
@@ -121,7 +122,8 @@ template <typename Source>
     s -= kTurnBytes;
     move_words<kTurn, Source, true>(e, s);
   }
-  if (const auto rest = static_cast<std::size_t>(e - d)) {
+  // As in words_up.
+  if (const auto rest = static_cast<std::size_t>(e - d)) [[likely]] {
     part_down<4, Source>(e, s, rest);
     part_down<2, Source>(e, s, rest);
     part_down<1, Source>(e, s, rest);
@@ -132,20 +134,39 @@ Bytes* align_up(Bytes* p) { return p + (-address(p) & (kWord - 1)); }
 Bytes* align_down(Bytes* p) { return p - (address(p) & (kWord - 1)); }
 
 // 0 to 4 words, everything loaded before anything is stored: the first
-// and last two words, or one, overlapping in the middle.
+// and last two words, or one, overlapping in the middle; below 4 bytes,
+// single bytes: none, one, or the first two and the last. MIPS32 tests for
+// those first (most of the copies some programs make are 1 or 2 bytes), at
+// the cost of one test more for the words; MIPS64, whose word tests cover
+// 4 to 32 bytes, measured better with the words first.
 [[gnu::always_inline]] inline void move_short(Bytes* d, const Bytes* s, std::size_t n) {
-  if (n > 2 * kWord) {
-    const Word h0 = load<Word>(s), h1 = load<Word>(s + kWord);
-    const Word t0 = load<Word>(s + n - 2 * kWord), t1 = load<Word>(s + n - kWord);
-    store(d, h0);
-    store(d + kWord, h1);
-    store(d + n - 2 * kWord, t0);
-    store(d + n - kWord, t1);
-  } else if (n >= kWord) {
-    move_ends<Word>(d, s, n);
-  } else if (n) {
-    move_small(d, s, n);
+  if (kWord == 8 || n >= 4) {
+    if (n > 2 * kWord) {
+      const Word h0 = load<Word>(s), h1 = load<Word>(s + kWord);
+      const Word t0 = load<Word>(s + n - 2 * kWord), t1 = load<Word>(s + n - kWord);
+      store(d, h0);
+      store(d + kWord, h1);
+      store(d + n - 2 * kWord, t0);
+      store(d + n - kWord, t1);
+      return;
+    }
+    if (n >= kWord) return move_ends<Word>(d, s, n);
+    if (n >= 4) return move_ends<std::uint32_t>(d, s, n);
   }
+  // Marked likely for the layout alone: 0 bytes then returns by a jump of
+  // its own, where GCC otherwise sends it to the long pass's return, whose
+  // delay slot can then no longer hold that pass's last store.
+  if (n == 0) [[likely]]
+    return;
+  const Bytes first = s[0];
+  if (n == 1) {
+    *d = first;
+    return;
+  }
+  const Bytes second = s[1], last = s[n - 1];
+  d[0] = first;
+  d[1] = second;
+  d[n - 1] = last;
 }
 
 // The destination's aligned words between its first and last word, lowest

@@ -30,6 +30,7 @@ template <std::ptrdiff_t By, typename T>
 
 struct Vsx {
   using Vector [[gnu::vector_size(16)]] = unsigned char;
+  static constexpr bool kCountTurns = true;
   static Vector load(const Bytes* p) { return strlib::detail::load<Vector>(p); }
   static void store(Bytes* p, Vector v) { strlib::detail::store(p, v); }
   template <typename T>
@@ -51,7 +52,9 @@ Vsx::Vector repeat(std::uint64_t w) { return reinterpret_cast<Vsx::Vector>(Words
 namespace strlib {
 
 void* memset(void* dst, int value, std::size_t n) {
-  return vector::fill<Vsx>(dst, repeat(static_cast<Bytes>(value) * (~std::uint64_t{0} / 0xff)), n);
+  // The byte splatted in the vector register (two instructions) rather than
+  // multiplied out in a general one first (five, and two more to move it).
+  return vector::fill<Vsx>(dst, Vsx::Vector{} + static_cast<Bytes>(value), n);
 }
 
 void* memcpy(void* dst, const void* src, std::size_t n) { return vector::copy<Vsx>(dst, src, n); }
@@ -61,10 +64,7 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   return vector::fill32<Vsx>(dst, repeat(std::uint64_t{v} << 32 | v), n);
 }
 
-void* memmove(void* dst, const void* src, std::size_t n) {
-  return detail::move_by_direction<2 * vector::kVector>(dst, src, n, vector::move_upto32<Vsx>, vector::copy_up<Vsx>,
-                                                        vector::copy_down<Vsx>);
-}
+void* memmove(void* dst, const void* src, std::size_t n) { return vector::move<Vsx>(dst, src, n); }
 
 }  // namespace strlib
 

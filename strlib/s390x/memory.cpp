@@ -76,13 +76,9 @@ inline constexpr std::size_t kPiece = 256;
   return copy_pieces(d, s, n);
 }
 
-// n bytes of value, 0 included, as memset's long path: the first byte
-// stored, the rest propagated from it. Returns d.
+// n bytes of value, 0 or more than 257, as memset's long path: the first
+// byte stored, the rest propagated from it. Returns d.
 [[gnu::noinline]] Bytes* fill_pieces(Bytes* d, int value, std::size_t n) {
-  if (n == 1) {
-    *d = static_cast<Bytes>(value);
-    return d;
-  }
   if (n) {
     *d = static_cast<Bytes>(value);
     move_pieces(d + 1, d, n - 1);
@@ -119,13 +115,31 @@ inline constexpr std::size_t kPiece = 256;
 
 namespace strlib {
 
-// 2 to 257 bytes are the first byte and one MVC that propagates it.
+// 2 to 257 bytes are the first byte and one MVC that propagates it, from d
+// to d + 1. The test and the fill are written out: the compiler's copies d
+// to a second register for the MVC, and saves a register in a floating-point
+// one on every call once the test for 1 byte follows.
 void* memset(void* dst, int value, std::size_t n) {
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
-  if (n - 2 < kPiece) {
+  asm goto(
+      "aghik %%r1,%[n],-2\n\t"
+      "clgfi %%r1,255\n\t"
+      "jh %l[other]\n\t"
+      "stc %[value],0(%[d])\n\t"
+      "exrl %%r1,.Lwrenfold_fill%=\n\t"
+      ".pushsection .text.wrenfold_exrl,\"ax\",@progbits\n\t"
+      ".balign 2\n"
+      ".Lwrenfold_fill%=:\tmvc 1(1,%[d]),0(%[d])\n\t"
+      ".popsection"
+      :
+      : [d] "a"(d), [value] "d"(value), [n] "d"(n)
+      : "r1", "cc", "memory"
+      : other);
+  return dst;
+other:
+  if (n == 1) {
     *d = static_cast<Bytes>(value);
-    move_piece(d + 1, d, n - 2);
     return dst;
   }
   return fill_pieces(d, value, n);
@@ -156,7 +170,17 @@ void* memmove(void* dst, const void* src, std::size_t n) {
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
   const auto* s = static_cast<const Bytes*>(src);
-  if (reinterpret_cast<std::uintptr_t>(d) - reinterpret_cast<std::uintptr_t>(s) >= n) return copy_up(d, s, n);
+  // The test is written out: the compiler's compares and branches in two
+  // instructions where one (CLGRJ) does both.
+  asm goto(
+      "sgrk %%r0,%[d],%[s]\n\t"
+      "clgrjl %%r0,%[n],%l[down]"
+      :
+      : [d] "d"(d), [s] "d"(s), [n] "d"(n)
+      : "r0", "cc"
+      : down);
+  return copy_up(d, s, n);
+down:
   return copy_down(d, s, n);
 }
 

@@ -22,6 +22,11 @@ struct Routines {
 inline const Routines kRoutines[] = {
     {"strlib", ::memset, ::memcpy, strlib::memset32, strlib::memmove},
     {"portable", portable_passes::memset, portable_passes::memcpy, portable_passes::memset32, portable_passes::memmove},
+#if defined(__aarch64__)
+    // aarch64's plain memcpy is a second copy of the routine, not a jump to
+    // strlib::memcpy: both are swept.
+    {"namespaced", strlib::memset, strlib::memcpy, strlib::memset32, strlib::memmove},
+#endif
 };
 
 // Offsets 0 to kOffsets - 1 against lengths 0 to kMaxLen, with kMargin bytes
