@@ -269,6 +269,9 @@ static_assert(kShortFill >= kShort);
 [[gnu::always_inline]] inline void fill_jump(unsigned char* d, int value, std::size_t n) {
 #if defined(__riscv)
   std::uintptr_t to;
+  // In memset's own register: where a long pass's jump shares memset's
+  // entry, GCC would otherwise copy n first.
+  register std::size_t count asm("a2") = n;
   asm volatile(STRLIB_ROW_BEGIN
                "slli %[n], %[n], 2\n\t"
                "1: auipc %[to], 0\n\t"
@@ -278,7 +281,7 @@ static_assert(kShortFill >= kShort);
                "sb %[value], \\i(%[d])\n\t"
                ".endr\n"
                "2:\n\t" STRLIB_ROW_CHECK STRLIB_ROW_END
-               : [to] "=&r"(to), [n] "+r"(n)
+               : [to] "=&r"(to), [n] "+r"(count)
                : [d] "r"(d), [value] "r"(value), [skip] "i"(12 + 15 * 4)
                : "memory");
 #else
@@ -338,9 +341,13 @@ static_assert(kShortFill >= kShort);
 template <bool kUnit = false>
 [[gnu::always_inline]] inline void* fill(void* dst, int value, std::size_t n) {
   detail::check_block(dst, n, true);
-  if (const std::size_t long_from = unit::long_from<kShortFill, kUnit>(); n >= long_from) {
-    if (kUnit && long_from == 0) return unit::fill(dst, value, n);
-    if constexpr (kUnit && unit::kPossible) return fill_long(dst, value, n);
+  if constexpr (kUnit && unit::kPossible) {
+    // The unit's test first: its calls pay no other, and the baseline's
+    // long calls none after the length's.
+    const std::size_t long_from = unit::long_from<kShortFill, kUnit>();
+    if (long_from == 0) return unit::fill(dst, value, n);
+    if (n >= long_from) return fill_long(dst, value, n);
+  } else if (n >= kShortFill) {
     return fill_long(dst, static_cast<unsigned char>(value), n);
   }
   auto* d = static_cast<unsigned char*>(dst);

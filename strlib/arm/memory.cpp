@@ -812,10 +812,15 @@ inline constexpr std::size_t kLong = kShort + 1;
 }
 // memmove from kLong bytes, by the direction alone: a test of d - s >= n
 // (up for blocks apart) makes GCC save lr in memmove, on its short calls too.
+// The unit's test follows the direction's, on each side: before it, GCC
+// keeps the choice in a register it saves.
 [[gnu::always_inline]] inline Bytes* move_apart(Bytes* d, const Bytes* s, std::size_t n) {
-  if (unit_takes_long())
-    return address(d) < address(s) ? strlib::unit::copy_up(d, s, n) : strlib::unit::copy_down(d, s, n);
-  return address(d) < address(s) ? copy_up_long(d, s, n) : copy_down_long(d, s, n);
+  if (address(d) < address(s)) {
+    if (__builtin_expect(unit_takes_long(), false)) return strlib::unit::copy_up(d, s, n);
+    return copy_up_long(d, s, n);
+  }
+  if (__builtin_expect(unit_takes_long(), false)) return strlib::unit::copy_down(d, s, n);
+  return copy_down_long(d, s, n);
 }
 [[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
   if (!(kUnaligned && kTurns)) return copy_up_pass(d, s, n);
