@@ -14,6 +14,8 @@
 // sets up no frame and saves no register for them.
 // fill, fill32 and copy are whole routines, their range checks included;
 // copy_up and copy_down are memmove's passes, checked by move_by_direction.
+// With kUnit (the routines' own object), the processor's best unit takes
+// every block where unit_choice.h chooses it.
 #pragma once
 
 #include <bit>
@@ -22,6 +24,7 @@
 
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
+#include "strlib/unit_choice.h"
 #include "strlib/unroll.h"
 
 namespace strlib::portable {
@@ -228,10 +231,14 @@ template <std::size_t K>
   }
 }
 
-// n >= 2 * kWord bytes of byte. The bytes before the first word boundary
-// and after the last are stored with no tests, some of them twice; then
-// whole turns of words, and the words left below the last boundary.
-[[gnu::noinline]] STRLIB_HIDDEN inline void* fill_long(void* dst, unsigned char byte, std::size_t n) {
+// n >= 2 * kWord bytes of value's low byte. The bytes before the first word
+// boundary and after the last are stored with no tests, some of them twice;
+// then whole turns of words, and the words left below the last boundary.
+// (Value: unsigned char, or int where the caller's jump passes memset's
+// argument as it came.)
+template <typename Value>
+[[gnu::noinline]] STRLIB_HIDDEN inline void* fill_long(void* dst, Value value, std::size_t n) {
+  const auto byte = static_cast<unsigned char>(value);
   const std::uintptr_t d = address(dst);
   const std::uintptr_t end = d + n;
   const Word w = byte * (~Word{0} / 0xff);
@@ -262,6 +269,9 @@ static_assert(kShortFill >= kShort);
 [[gnu::always_inline]] inline void fill_jump(unsigned char* d, int value, std::size_t n) {
 #if defined(__riscv)
   std::uintptr_t to;
+  // In memset's own register: where a long pass's jump shares memset's
+  // entry, GCC would otherwise copy n first.
+  register std::size_t count asm("a2") = n;
   asm volatile(STRLIB_ROW_BEGIN
                "slli %[n], %[n], 2\n\t"
                "1: auipc %[to], 0\n\t"
@@ -271,7 +281,7 @@ static_assert(kShortFill >= kShort);
                "sb %[value], \\i(%[d])\n\t"
                ".endr\n"
                "2:\n\t" STRLIB_ROW_CHECK STRLIB_ROW_END
-               : [to] "=&r"(to), [n] "+r"(n)
+               : [to] "=&r"(to), [n] "+r"(count)
                : [d] "r"(d), [value] "r"(value), [skip] "i"(12 + 15 * 4)
                : "memory");
 #else
@@ -328,12 +338,27 @@ static_assert(kShortFill >= kShort);
 #endif
 }
 
+template <bool kUnit = false>
 [[gnu::always_inline]] inline void* fill(void* dst, int value, std::size_t n) {
   detail::check_block(dst, n, true);
-  if (n >= kShortFill) return fill_long(dst, static_cast<unsigned char>(value), n);
+  if constexpr (kUnit && unit::kPossible) {
+    // The unit's test first: its calls pay no other, and the baseline's
+    // long calls none after the length's.
+    const std::size_t long_from = unit::long_from<kShortFill, kUnit>();
+    if (long_from == 0) return unit::fill(dst, value, n);
+    if (n >= long_from) return fill_long(dst, value, n);
+  } else if (n >= kShortFill) {
+    return fill_long(dst, static_cast<unsigned char>(value), n);
+  }
   auto* d = static_cast<unsigned char*>(dst);
   if constexpr (kJumpFill) {
+#if defined(__riscv)
+    // The row's jump takes any count below the limit, which is kShortFill.
     fill_jump(d, value, n);
+#else
+    // Against a loaded limit, GCC would test the switch's range again.
+    fill_jump(d, value, kUnit && unit::kPossible ? n % kShortFill : n);
+#endif
   } else {
     const auto byte = static_cast<unsigned char>(value);
     if (n & 1) fill_some<1>(d, byte);
@@ -398,8 +423,12 @@ static_assert(kShortFill >= kShort);
 }
 
 // Returns d.
+template <bool kUnit = false>
 [[gnu::always_inline]] inline unsigned char* copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
-  if (n >= kShort) return copy_up_long(d, s, n);
+  if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
+    if (kUnit && long_from == 0) return unit::copy_up(d, s, n);
+    return copy_up_long(d, s, n);
+  }
   unsigned char* const dst = d;
   bytes_up<kShort>(d, s, n);
   return dst;
@@ -443,8 +472,12 @@ static_assert(kShortFill >= kShort);
 }
 
 // Returns d.
+template <bool kUnit = false>
 [[gnu::always_inline]] inline unsigned char* copy_down(unsigned char* d, const unsigned char* s, std::size_t n) {
-  if (n >= kShort) return copy_down_long(d, s, n);
+  if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
+    if (kUnit && long_from == 0) return unit::copy_down(d, s, n);
+    return copy_down_long(d, s, n);
+  }
   unsigned char* const dst = d;
   d += n;
   s += n;
@@ -452,9 +485,21 @@ static_assert(kShortFill >= kShort);
   return dst;
 }
 
+template <bool kUnit = false>
 [[gnu::always_inline]] inline void* copy(void* dst, const void* src, std::size_t n) {
   detail::check_block(src, n, false);
   detail::check_block(dst, n, true);
+  if constexpr (kUnit && unit::kPossible) {
+    // The unit's pass is memcpy's own, reached by a jump.
+    if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
+      if (long_from == 0) return unit::copy(dst, src, n);
+      return copy_up_long(static_cast<unsigned char*>(dst), static_cast<const unsigned char*>(src), n);
+    }
+    auto* d = static_cast<unsigned char*>(dst);
+    const auto* s = static_cast<const unsigned char*>(src);
+    bytes_up<kShort>(d, s, n);
+    return dst;
+  }
   return copy_up(static_cast<unsigned char*>(dst), static_cast<const unsigned char*>(src), n);
 }
 

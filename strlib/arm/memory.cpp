@@ -21,6 +21,7 @@
 #include "strlib/portable_passes.h"
 #include "strlib/strlib.h"
 #include "strlib/unaligned.h"
+#include "strlib/unit_choice.h"
 #include "strlib/unroll.h"
 
 using strlib::detail::check_block;
@@ -783,6 +784,12 @@ inline void row_up(Bytes*, const Bytes*, std::size_t) {}
   }
 }
 
+// Whether the processor's best unit (unit_choice.h: NEON, on armhf) takes
+// the blocks past the short path (memset's) or the table's rows (memcpy's
+// and memmove's). Those paths themselves stay: in Thumb-2 code the choice's
+// load is three instructions, more than the paths' own test of the length.
+[[gnu::always_inline]] inline bool unit_takes_long() { return strlib::unit::chosen(); }
+
 // Where the short path is taken, the passes behind it are calls of their
 // own: the registers the turns need are saved there, not on a short call.
 // Each returns d.
@@ -805,15 +812,30 @@ inline constexpr std::size_t kLong = kShort + 1;
 }
 // memmove from kLong bytes, by the direction alone: a test of d - s >= n
 // (up for blocks apart) makes GCC save lr in memmove, on its short calls too.
+// The unit's test follows the direction's, on each side: before it, GCC
+// keeps the choice in a register it saves.
 [[gnu::always_inline]] inline Bytes* move_apart(Bytes* d, const Bytes* s, std::size_t n) {
-  return address(d) < address(s) ? copy_up_long(d, s, n) : copy_down_long(d, s, n);
+  if (address(d) < address(s)) {
+    if (__builtin_expect(unit_takes_long(), false)) return strlib::unit::copy_up(d, s, n);
+    return copy_up_long(d, s, n);
+  }
+  if (__builtin_expect(unit_takes_long(), false)) return strlib::unit::copy_down(d, s, n);
+  return copy_down_long(d, s, n);
 }
 [[gnu::always_inline]] inline void copy_up(Bytes* d, const Bytes* s, std::size_t n) {
   if (!(kUnaligned && kTurns)) return copy_up_pass(d, s, n);
+  if (unit_takes_long()) {
+    strlib::unit::copy_up(d, s, n);
+    return;
+  }
   copy_up_long(d, s, n);
 }
 [[gnu::always_inline]] inline void copy_down(Bytes* d, const Bytes* s, std::size_t n) {
   if (!(kUnaligned && kTurns)) return copy_down_pass(d, s, n);
+  if (unit_takes_long()) {
+    strlib::unit::copy_down(d, s, n);
+    return;
+  }
   copy_down_long(d, s, n);
 }
 
@@ -902,6 +924,7 @@ namespace strlib {
 void* memset(void* dst, int value, std::size_t n) {
   if (!kTurns) return portable::fill(dst, value, n);
   check_block(dst, n, true);
+  if (kUnaligned && n > kShort && unit_takes_long()) return unit::fill(dst, value, n);
   return fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * 0x01010101u, n);
 }
 
@@ -911,10 +934,16 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
   auto* d = static_cast<Bytes*>(dst);
   const auto* s = static_cast<const Bytes*>(src);
 #if defined(STRLIB_ARM_TABLES)
-  if (n >= kTable) return copy_up_long(d, s, n);
+  if (n >= kTable) {
+    if (unit_takes_long()) return unit::copy(dst, src, n);
+    return copy_up_long(d, s, n);
+  }
   return copy_table(d, s, n);
 #elif defined(STRLIB_ARM_TURNS) && defined(__ARM_FEATURE_UNALIGNED)
-  if (n > kShort) return copy_up_long(d, s, n);
+  if (n > kShort) {
+    if (unit_takes_long()) return unit::copy(dst, src, n);
+    return copy_up_long(d, s, n);
+  }
   return copy_short(d, s, n);
 #endif
   copy_up(d, s, n);

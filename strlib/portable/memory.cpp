@@ -8,16 +8,16 @@
 
 namespace strlib {
 
-void* memset(void* dst, int value, std::size_t n) { return portable::fill(dst, value, n); }
+void* memset(void* dst, int value, std::size_t n) { return portable::fill<true>(dst, value, n); }
 
-void* memcpy(void* dst, const void* src, std::size_t n) { return portable::copy(dst, src, n); }
+void* memcpy(void* dst, const void* src, std::size_t n) { return portable::copy<true>(dst, src, n); }
 
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   return portable::fill32(dst, value, n);
 }
 
 void* memmove(void* dst, const void* src, std::size_t n) {
-  return detail::move_by_direction(dst, src, n, portable::copy_up, portable::copy_down);
+  return detail::move_by_direction(dst, src, n, portable::copy_up<true>, portable::copy_down<true>);
 }
 
 }  // namespace strlib

@@ -13,7 +13,8 @@ if [ -n "$support" ]; then
 else
   "$linker" -r -o "$scratch" --whole-archive "$archive"
 fi
-for name in $("$nm" -u "$scratch" | awk '{ print $NF }'); do
+# A weak reference (the unit choice's of getauxval) needs no definition.
+for name in $("$nm" -u "$scratch" | awk '$1 != "w" { print $NF }'); do
   case " $* " in
     *" $name "*) echo "defined by the linker: $name" ;;
     *) echo "undefined: $name"; status=1 ;;

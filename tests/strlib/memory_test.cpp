@@ -10,8 +10,13 @@
 #include <vector>
 
 #include "strlib/strlib.h"
+#include "strlib/unit_choice.h"
 #include "tests/strlib/block_routines.h"
 #include "tests/support/guard_page.h"
+
+#ifdef STRLIB_UNIT_CHOSEN
+#include <sys/auxv.h>
+#endif
 
 namespace {
 
@@ -211,6 +216,70 @@ TEST_P(Blocks, NoAccessOutsideTheBlock) {
   }
 }
 
+// Lengths around every multiple of 64 bytes up to 1088 and around 4 KiB:
+// NEON's 64-byte turns, and several whole strips of the vector extension at
+// VLEN 128 and 256 (128 and 256 bytes), each with the last one stored over
+// the one before it. Every routine, at several alignments, memmove at the
+// overlaps around a turn and a strip either way, and blocks against a guard
+// page at either end.
+TEST_P(Blocks, LongBlocksAroundEveryTurnAndStrip) {
+  std::vector<std::size_t> lengths = {4095, 4096, 4097};
+  for (std::size_t m = 1; m <= 17; ++m) {
+    for (std::size_t n : {m * 64 - 1, m * 64, m * 64 + 1}) lengths.push_back(n);
+  }
+  constexpr std::size_t kLongest = 4097;
+  constexpr std::ptrdiff_t kDistances[] = {1, 63, 64, 65, 127, 128, 129, 255, 256, 257, 512};
+  constexpr std::size_t kFar = 512;
+  const Routines& r = GetParam();
+  const Bytes source = patterned(kLongest + 8, 3);
+  for (const std::size_t n : lengths) {
+    for (const std::size_t off : {0, 1, 3, 7}) {
+      Bytes copied = patterned(kMargin + off + n + kMargin);
+      Bytes filled = copied;
+      Bytes expected_copy = copied;
+      Bytes expected_fill = copied;
+      for (std::size_t i = 0; i < n; ++i) {
+        expected_copy[kMargin + off + i] = source[(off + 5) % 8 + i];
+        expected_fill[kMargin + off + i] = 0xa5;
+      }
+      ASSERT_EQ(r.memcpy(copied.data() + kMargin + off, source.data() + (off + 5) % 8, n),
+                copied.data() + kMargin + off);
+      ASSERT_EQ(copied, expected_copy) << "memcpy offset " << off << " length " << n;
+      ASSERT_EQ(r.memset(filled.data() + kMargin + off, 0x1a5, n), filled.data() + kMargin + off);
+      ASSERT_EQ(filled, expected_fill) << "memset offset " << off << " length " << n;
+      for (const std::ptrdiff_t distance : kDistances) {
+        for (const std::ptrdiff_t way : {-1, 1}) {
+          Bytes actual = patterned(kMargin + kFar + off + n + kFar + kMargin);
+          const std::size_t src = kMargin + kFar + off;
+          const auto dst = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(src) + way * distance);
+          Bytes expected = actual;
+          for (std::size_t i = 0; i < n; ++i) expected[dst + i] = actual[src + i];
+          ASSERT_EQ(r.memmove(actual.data() + dst, actual.data() + src, n), actual.data() + dst);
+          ASSERT_EQ(actual, expected) << "offset " << off << " distance " << way * distance << " length " << n;
+        }
+      }
+    }
+  }
+  support::GuardPage one;
+  support::GuardPage two;
+  for (const std::size_t n : {std::size_t{1088}, std::size_t{1087}, std::size_t{577}, std::size_t{513}}) {
+    auto* src_at_start = reinterpret_cast<unsigned char*>(one.begin()) + 1;
+    auto* dst_at_end = reinterpret_cast<unsigned char*>(two.end()) - n;
+    std::copy_n(source.begin(), n, src_at_start);
+    ASSERT_EQ(r.memcpy(dst_at_end, src_at_start, n), dst_at_end);
+    ASSERT_TRUE(std::equal(dst_at_end, dst_at_end + n, source.begin())) << n;
+    auto* src_at_end = reinterpret_cast<unsigned char*>(one.end()) - n;
+    auto* dst_at_start = reinterpret_cast<unsigned char*>(two.begin()) + 3;
+    std::copy_n(source.begin(), n, src_at_end);
+    ASSERT_EQ(r.memmove(dst_at_start, src_at_end, n), dst_at_start);
+    ASSERT_EQ(r.memmove(src_at_end, dst_at_start, n), src_at_end);
+    ASSERT_TRUE(std::equal(src_at_end, src_at_end + n, source.begin())) << n;
+    ASSERT_EQ(r.memset(dst_at_end, 0x5a, n), dst_at_end);
+    ASSERT_EQ(r.memset(dst_at_start, 0x5a, n), dst_at_start);
+    ASSERT_TRUE(std::all_of(dst_at_start, dst_at_start + n, [](unsigned char b) { return b == 0x5a; })) << n;
+  }
+}
+
 TEST(Memmove, DescendingMoveClearsTheDirectionFlag) {
 #if defined(__x86_64__) || defined(__i386__)
   char buf[16] = "0123456789";
@@ -254,5 +323,21 @@ TEST(BlockRoutines, LengthZeroReturnsTheDestination) {
   EXPECT_EQ(g_memset32(words, 1, 0), words);
   EXPECT_EQ(std::memcmp(words, before, sizeof words), 0);
 }
+
+#ifdef STRLIB_UNIT_CHOSEN
+// The choice armhf and riscv64 make once per process: the unit's passes
+// exactly on a core whose hwcap names the unit, and the preset's core is the
+// one it promises (armhf-neon's Cortex-A15 and riscv64-v128/v256's V, against
+// the Cortex-R5F and the default core), so the sweeps above ran through the
+// pass meant for the core. (On a core without the unit, a call that reached
+// the unit's pass would stop the tests on an illegal instruction.)
+TEST(UnitChoice, TheRoutinesRunTheUnitsPassesExactlyWhereTheCoreHasIt) {
+  const bool has_unit = (getauxval(AT_HWCAP) & STRLIB_UNIT_HWCAP) != 0;
+#ifdef WRENFOLD_UNIT_CORE
+  EXPECT_EQ(has_unit, WRENFOLD_UNIT_CORE != 0) << "the emulated core is not the one the build names";
+#endif
+  EXPECT_EQ(strlib::detail::unit_chosen(), has_unit);
+}
+#endif
 
 }  // namespace

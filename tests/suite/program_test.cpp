@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "strlib/unit_choice.h"
 #include "tests/support/process.h"
 #include "tests/support/symbols.h"
 
@@ -83,18 +84,24 @@ TEST(Program, NeedsNoCxxRuntimeLibrary) {
   EXPECT_EQ(deps.find("libc++"), std::string::npos) << deps;
 }
 
-// The start-up files contribute one initialiser entry; any more would be a
-// static constructor of the program's own.
+// The start-up files contribute one initialiser entry, and where strlib's
+// routines choose a unit once per process (armhf, riscv64) that choice one
+// more; any more would be a static constructor of the program's own.
 TEST(Program, HasNoStaticConstructors) {
+#ifdef STRLIB_UNIT_CHOSEN
+  constexpr std::size_t kEntries = 2;
+#else
+  constexpr std::size_t kEntries = 1;
+#endif
   if (!support::kHasProcesses) GTEST_SKIP() << support::kNoProcesses;
   const std::string sections = support::command_output(std::string(WRENFOLD_READELF) + " -SW '" + kProgram + "'");
   const std::size_t at = sections.find(".init_array");
   ASSERT_NE(at, std::string::npos) << sections;
   const std::string line = sections.substr(at, sections.find('\n', at) - at);
-  // One pointer: its size and the entry size, as readelf prints them.
-  char one_entry[32];
-  std::snprintf(one_entry, sizeof one_entry, " %06zx %02zx ", sizeof(void*), sizeof(void*));
-  EXPECT_NE(line.find(one_entry), std::string::npos) << line;
+  // kEntries pointers: their size and the entry size, as readelf prints them.
+  char entries[32];
+  std::snprintf(entries, sizeof entries, " %06zx %02zx ", kEntries * sizeof(void*), sizeof(void*));
+  EXPECT_NE(line.find(entries), std::string::npos) << line;
 }
 #endif
 #endif
