@@ -34,8 +34,8 @@ constexpr Word kRelative = 8, kAbsolute = 1, kGot = 6;
 struct Dynamic {
   Word tag, value;
 };
-extern "C" [[gnu::visibility("hidden")]] const Dynamic _DYNAMIC[];
-extern "C" [[gnu::visibility("hidden")]] const char __ehdr_start[];
+extern "C" [[gnu::visibility("hidden")]] const Dynamic _DYNAMIC[];   // NOLINT(bugprone-reserved-identifier)
+extern "C" [[gnu::visibility("hidden")]] const char __ehdr_start[];  // NOLINT(bugprone-reserved-identifier)
 
 namespace {
 
@@ -98,7 +98,7 @@ bool undefined_weak(Word symbols, Word k) {
   const unsigned char info = sym[12];
   const unsigned section = sym[14] | sym[15] << 8;
 #else
-  const auto* sym = reinterpret_cast<const unsigned char*>(symbols + 24 * k);
+  const auto* sym = reinterpret_cast<const unsigned char*>(symbols + 24 * k);  // NOLINT(performance-no-int-to-ptr)
   const unsigned char info = sym[4];
   const unsigned section = sym[6] | sym[7] << 8;
 #endif
@@ -114,12 +114,12 @@ bool relocate() {
 #else
   constexpr Word kTable = 7, kSize = 8, kEntry = 3, kTypeBits = 32;  // DT_RELA, DT_RELASZ
 #endif
-  const Word symbols = base + dynamic(6);  // DT_SYMTAB
-  const Word* r = reinterpret_cast<const Word*>(base + dynamic(kTable));
+  const Word symbols = base + dynamic(6);                                 // DT_SYMTAB
+  const Word* r = reinterpret_cast<const Word*>(base + dynamic(kTable));  // NOLINT(performance-no-int-to-ptr)
   const Word* end = r + dynamic(kSize) / sizeof(Word);
   for (; r < end; r += kEntry) {
     const Word type = r[1] & ((Word{1} << kTypeBits) - 1);
-    auto* at = reinterpret_cast<Word*>(base + r[0]);
+    auto* at = reinterpret_cast<Word*>(base + r[0]);  // NOLINT(performance-no-int-to-ptr)
     if (type == kRelative) {
 #ifdef WRENFOLD_REL
       *at += base;
@@ -152,7 +152,7 @@ bool copy_and_fill(unsigned char* dst, unsigned char* expected, unsigned char* s
       expected[i] = i >= 3 && i < 3 + n ? 0x5a : 0xee;
     }
     for (std::size_t i = 0; i < n; ++i) expected[5 + i] = src[2 + i];
-    if (memset(dst + 3, 0x15a, n) != dst + 3) return false;
+    if (memset(dst + 3, 0x15a, n) != dst + 3) return false;  // NOLINT(bugprone-suspicious-memset-usage)
     if (memcpy(dst + 5, src + 2, n) != dst + 5) return false;
     for (std::size_t i = 0; i < kRoom; ++i)
       if (dst[i] != expected[i]) return false;
