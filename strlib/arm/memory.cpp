@@ -846,6 +846,19 @@ template <std::size_t K>
   d += K;
 }
 
+// n bytes of w from d, word-aligned.
+[[gnu::always_inline]] inline void fill_aligned(Bytes* d, Word w, std::size_t n) {
+  if (n >= kTurn) fill_turns(d, w, n - n % kTurn);
+  if (n % kTurn) {
+    words_up(d, n % kTurn, [w] { return w; });
+    if (n & 2) {
+      store16(d, static_cast<std::uint16_t>(w));
+      d += 2;
+    }
+    if (n & 1) *d = static_cast<Bytes>(w);
+  }
+}
+
 // n bytes of a pattern of period 1 (memset), or n >= 8 bytes of one of
 // period 4 (memset32, whose d and n are multiples of 4), w being its word at
 // a word boundary; inlined where there is no short path, a call of its own
@@ -865,24 +878,22 @@ template <std::size_t K>
       d += 2;
     }
   }
-  n -= head;
-  if (n >= kTurn) fill_turns(d, w, n - n % kTurn);
-  if (n % kTurn) {
-    words_up(d, n % kTurn, [w] { return w; });
-    if (n & 2) {
-      store16(d, static_cast<std::uint16_t>(w));
-      d += 2;
-    }
-    if (n & 1) *d = static_cast<Bytes>(w);
-  }
+  fill_aligned(d, w, n - head);
 }
 
 // n > kShort bytes; returns d, so that memset reaches it by a jump and sets
-// up no frame of its own.
+// up no frame of its own. A misaligned head is one word stored unaligned,
+// which the aligned words after it overlap.
 [[gnu::noinline]] Bytes* fill_long(Bytes* d, Word w, std::size_t n) {
   if (n <= kShort) __builtin_unreachable();
-  fill_pass(d, w, n);
-  return d;
+  Bytes* const to = d;
+  if (const std::size_t head = to_word(d)) {
+    strlib::detail::store(d, w);
+    d += head;
+    n -= head;
+  }
+  fill_aligned(d, w, n);
+  return to;
 }
 
 // Returns d.
