@@ -2,6 +2,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "strlib/object.h"
 #include "strlib/strlib.h"
 
 namespace {
@@ -15,14 +16,14 @@ constexpr bool is_digit(char c) { return static_cast<signed char>(c) >= '0' && s
 constexpr int digit(char c) { return c - '0'; }
 
 // Skips the leading white space; a null text reads as an empty one.
-const char* skip_space(const char* s) {
+inline const char* skip_space(const char* s) {
   if (!s) return "";
   while (is_space(*s)) ++s;
   return s;
 }
 
 // Takes one sign byte, if there is one; true for a minus.
-bool minus(const char*& p) {
+inline bool minus(const char*& p) {
   const bool negative = *p == '-';
   if (negative || *p == '+') ++p;
   return negative;
@@ -52,10 +53,15 @@ constexpr bool finite(double x) { return x >= -kMax && x <= kMax; }
 
 namespace strlib {
 
+#if STRLIB_OBJECT(atoi)
 std::int32_t atoi(const char* s) { return parse_integer<std::int32_t>(s); }
+#endif
 
+#if STRLIB_OBJECT(atoll)
 std::int64_t atoll(const char* s) { return parse_integer<std::int64_t>(s); }
+#endif
 
+#if STRLIB_OBJECT(atof)
 double atof(const char* s) {
   const char* p = skip_space(s);
   const bool negative = minus(p);
@@ -86,5 +92,6 @@ double atof(const char* s) {
   for (; exponent < 0 && value != 0.0 && finite(value); ++exponent) value = value / 10.0;
   return value;
 }
+#endif
 
 }  // namespace strlib

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "strlib/local_names.h"
+#include "strlib/object.h"
 #include "strlib/strlib.h"
 
 namespace {
@@ -10,7 +11,15 @@ namespace {
 // its own, in order, and no byte after the one that ends the walk is read (a
 // string may end right before an unmapped page): unrolling only leaves one
 // loop branch per kStep bytes, and no word-at-a-time or vector test is used.
+// On microcontrollers (Arm's M profile, 32-bit RISC-V), whose firmware sits
+// in a small flash, eight: each byte's test is a load, a compare and a
+// branch, and each stopping place its own exit, so sixteen would double
+// strlen to about 200 bytes for one loop branch saved per 16 bytes.
+#if (defined(__ARM_ARCH_PROFILE) && __ARM_ARCH_PROFILE == 'M') || (defined(__riscv) && __riscv_xlen == 32)
+inline constexpr std::size_t kStep = 8;
+#else
 inline constexpr std::size_t kStep = 16;
+#endif
 
 // Always inlined: a call per kStep bytes would cost more than the unrolling
 // saves, and clang does not always inline it on its own.
@@ -41,8 +50,17 @@ constexpr std::int32_t byte_diff(unsigned char l, unsigned char r) {
 // stays inside the right string: every byte before it matched a non-zero one.
 constexpr bool ends_or_differs(unsigned char l, unsigned char r) { return (l != r) | (l == 0); }
 
+// strcmp's walk, in samestr's object too.
+[[gnu::always_inline]] inline std::int32_t compare(const char* l, const char* r) {
+  const auto* a = reinterpret_cast<const unsigned char*>(l);
+  const auto* b = reinterpret_cast<const unsigned char*>(r);
+  for (;; a += kStep, b += kStep)
+    if (const std::size_t k = first_stop([a, b](std::size_t i) { return ends_or_differs(a[i], b[i]); }); k < kStep)
+      return byte_diff(a[k], b[k]);
+}
+
 // The first byte of s that is the terminator or equal to want.
-const char* end_or(const char* s, char want) {
+inline const char* end_or(const char* s, char want) {
   for (;; s += kStep)
     if (const std::size_t k = first_stop([s, want](std::size_t i) { return (s[i] == 0) | (s[i] == want); }); k < kStep)
       return s + k;
@@ -52,18 +70,23 @@ const char* end_or(const char* s, char want) {
 
 namespace strlib {
 
+#if STRLIB_OBJECT(strlen)
 std::size_t strlen(const char* s) {
   for (const char* p = s;; p += kStep)
     if (const std::size_t k = first_stop([p](std::size_t i) { return !p[i]; }); k < kStep)
       return static_cast<std::size_t>(p + k - s);
 }
+#endif
 
+#if STRLIB_OBJECT(strcpy)
 char* strcpy(char* dst, const char* src) {
   if (!dst || !src) return nullptr;
   for (char* d = dst;; d += kStep, src += kStep)
     if (first_stop([d, src](std::size_t i) { return !(d[i] = src[i]); }) < kStep) return dst;
 }
+#endif
 
+#if STRLIB_OBJECT(strncpy)
 char* strncpy(char* dst, const char* src, std::size_t n) {
   if (!dst || !src) return dst;
   std::size_t i = 0;
@@ -77,17 +100,17 @@ char* strncpy(char* dst, const char* src, std::size_t n) {
   for (; i < n; ++i) dst[i] = 0;
   return dst;
 }
+#endif
 
-std::int32_t strcmp(const char* l, const char* r) {
-  const auto* a = reinterpret_cast<const unsigned char*>(l);
-  const auto* b = reinterpret_cast<const unsigned char*>(r);
-  for (;; a += kStep, b += kStep)
-    if (const std::size_t k = first_stop([a, b](std::size_t i) { return ends_or_differs(a[i], b[i]); }); k < kStep)
-      return byte_diff(a[k], b[k]);
-}
+#if STRLIB_OBJECT(strcmp)
+std::int32_t strcmp(const char* l, const char* r) { return compare(l, r); }
+#endif
 
-std::int32_t samestr(const char* l, const char* r) { return strcmp(l, r) ? 0 : -1; }
+#if STRLIB_OBJECT(samestr)
+std::int32_t samestr(const char* l, const char* r) { return compare(l, r) ? 0 : -1; }
+#endif
 
+#if STRLIB_OBJECT(strncmp)
 std::int32_t strncmp(const char* l, const char* r, std::size_t n) {
   const auto* a = reinterpret_cast<const unsigned char*>(l);
   const auto* b = reinterpret_cast<const unsigned char*>(r);
@@ -97,7 +120,9 @@ std::int32_t strncmp(const char* l, const char* r, std::size_t n) {
   for (; n && !ends_or_differs(*a, *b); --n, ++a, ++b) {}
   return n ? byte_diff(*a, *b) : 0;
 }
+#endif
 
+#if STRLIB_OBJECT(memcmp)
 std::int32_t memcmp(const void* l, const void* r, std::size_t n) {
   const auto* a = static_cast<const unsigned char*>(l);
   const auto* b = static_cast<const unsigned char*>(r);
@@ -107,19 +132,25 @@ std::int32_t memcmp(const void* l, const void* r, std::size_t n) {
   for (; n && *a == *b; --n, ++a, ++b) {}
   return n ? byte_diff(*a, *b) : 0;
 }
+#endif
 
+#if STRLIB_OBJECT(strchr)
 const char* strchr(const char* s, std::int32_t c) {
   const char* at = end_or(s, static_cast<char>(c));
   return *at || c == 0 ? at : nullptr;
 }
+#endif
 
+#if STRLIB_OBJECT(strrchr)
 const char* strrchr(const char* s, std::int32_t c) {
   const auto want = static_cast<char>(c);
   const char* last = nullptr;
   for (const char* at = s;; last = at++)
     if (at = end_or(at, want); !*at) return c == 0 ? at : last;
 }
+#endif
 
+#if STRLIB_OBJECT(strspn)
 std::int32_t strspn(const char* s, const char* ref) {
   // A byte other than 0 differs from the terminator: one test per byte ends
   // the run at either.
@@ -129,7 +160,10 @@ std::int32_t strspn(const char* s, const char* ref) {
     if (const std::size_t k = first_stop([p, want](std::size_t i) { return p[i] != want; }); k < kStep)
       return static_cast<std::int32_t>(p + k - s);
 }
+#endif
 
 }  // namespace strlib
 
+#if STRLIB_OBJECT(strlen)
 STRLIB_LOCAL_STRLEN
+#endif

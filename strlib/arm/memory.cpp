@@ -18,6 +18,7 @@
 // ARMv5TE) has no such LDM and STM: there the portable passes do it all.
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
+#include "strlib/object.h"
 #include "strlib/portable_passes.h"
 #include "strlib/strlib.h"
 #include "strlib/unaligned.h"
@@ -27,7 +28,7 @@
 using strlib::detail::check_block;
 using strlib::detail::load;
 
-namespace {
+namespace strlib::arm {
 
 using Bytes = unsigned char;
 using Word = std::uint32_t;
@@ -800,12 +801,12 @@ inline constexpr std::size_t kLong = kTable;
 #else
 inline constexpr std::size_t kLong = kShort + 1;
 #endif
-[[gnu::noinline]] Bytes* copy_up_long(Bytes* d, const Bytes* s, std::size_t n) {
+[[gnu::noinline]] STRLIB_HIDDEN inline Bytes* copy_up_long(Bytes* d, const Bytes* s, std::size_t n) {
   if (n < kLong) __builtin_unreachable();
   copy_up_pass(d, s, n);
   return d;
 }
-[[gnu::noinline]] Bytes* copy_down_long(Bytes* d, const Bytes* s, std::size_t n) {
+[[gnu::noinline]] STRLIB_HIDDEN inline Bytes* copy_down_long(Bytes* d, const Bytes* s, std::size_t n) {
   if (n < kLong) __builtin_unreachable();
   copy_down_pass(d, s, n);
   return d;
@@ -884,7 +885,7 @@ template <std::size_t K>
 // n > kShort bytes; returns d, so that memset reaches it by a jump and sets
 // up no frame of its own. A misaligned head is one word stored unaligned,
 // which the aligned words after it overlap.
-[[gnu::noinline]] Bytes* fill_long(Bytes* d, Word w, std::size_t n) {
+[[gnu::noinline]] STRLIB_HIDDEN inline Bytes* fill_long(Bytes* d, Word w, std::size_t n) {
   if (n <= kShort) __builtin_unreachable();
   Bytes* const to = d;
   if (const std::size_t head = to_word(d)) {
@@ -928,17 +929,22 @@ template <std::size_t K>
   return fill_long(d, w, n);
 }
 
-}  // namespace
+}  // namespace strlib::arm
+
+using namespace strlib::arm;
 
 namespace strlib {
 
+#if STRLIB_OBJECT(memset)
 void* memset(void* dst, int value, std::size_t n) {
   if (!kTurns) return portable::fill(dst, value, n);
   check_block(dst, n, true);
   if (kUnaligned && n > kShort && unit_takes_long()) return unit::fill(dst, value, n);
   return fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * 0x01010101u, n);
 }
+#endif
 
+#if STRLIB_OBJECT(memcpy)
 void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
@@ -960,14 +966,18 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
   copy_up(d, s, n);
   return dst;
 }
+#endif
 
+#if STRLIB_OBJECT(memset32)
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   if (!kTurns || n < 2) return portable::fill32(dst, value, n);
   check_block(dst, n * sizeof *dst, true);
   fill(reinterpret_cast<Bytes*>(dst), static_cast<Word>(value), n * sizeof *dst);
   return dst;
 }
+#endif
 
+#if STRLIB_OBJECT(memmove)
 void* memmove(void* dst, const void* src, std::size_t n) {
 #ifdef STRLIB_ARM_TABLES
   check_block(src, n, false);
@@ -982,7 +992,13 @@ void* memmove(void* dst, const void* src, std::size_t n) {
     return detail::move_by_direction<kShort>(dst, src, n, move_short, copy_up, copy_down);
   return detail::move_by_direction(dst, src, n, copy_up, copy_down);
 }
+#endif
 
 }  // namespace strlib
 
-STRLIB_LOCAL_BLOCK_NAMES
+#if STRLIB_OBJECT(memset)
+STRLIB_LOCAL_MEMSET
+#endif
+#if STRLIB_OBJECT(memcpy)
+STRLIB_LOCAL_MEMCPY
+#endif

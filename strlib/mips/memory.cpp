@@ -19,6 +19,7 @@
 
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
+#include "strlib/object.h"
 #include "strlib/strlib.h"
 #include "strlib/unaligned.h"
 #include "strlib/unroll.h"
@@ -44,8 +45,8 @@ inline constexpr std::size_t kTurn = 8;
 
 using AliasedWord [[gnu::may_alias]] = Word;
 
-std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
-bool aligned(const void* p) { return (address(p) & (kWord - 1)) == 0; }
+inline std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+inline bool aligned(const void* p) { return (address(p) & (kWord - 1)) == 0; }
 
 // The destination's words are aligned; the source's are (Aligned) or may
 // not be (Any).
@@ -55,7 +56,7 @@ struct Aligned {
 struct Any {
   static Word at(const Bytes* p) { return load<Word>(p); }
 };
-void store_word(Bytes* p, Word w) { *reinterpret_cast<AliasedWord*>(p) = w; }
+inline void store_word(Bytes* p, Word w) { *reinterpret_cast<AliasedWord*>(p) = w; }
 
 // K words from s to d, in groups of four, each group loaded before it is
 // stored: ascending groups for an overlap with d below s (each store lands
@@ -130,8 +131,8 @@ template <typename Source>
   }
 }
 
-Bytes* align_up(Bytes* p) { return p + (-address(p) & (kWord - 1)); }
-Bytes* align_down(Bytes* p) { return p - (address(p) & (kWord - 1)); }
+inline Bytes* align_up(Bytes* p) { return p + (-address(p) & (kWord - 1)); }
+inline Bytes* align_down(Bytes* p) { return p - (address(p) & (kWord - 1)); }
 
 // 0 to 4 words, everything loaded before anything is stored: the first
 // and last two words, or one, overlapping in the middle; below 4 bytes,
@@ -259,21 +260,26 @@ template <std::size_t K>
 
 namespace strlib {
 
+#if STRLIB_OBJECT(memset)
 void* memset(void* dst, int value, std::size_t n) {
   check_block(dst, n, true);
   fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * (~Word{0} / 0xff), n);
   return dst;
 }
+#endif
 
+#if STRLIB_OBJECT(memcpy)
 void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
   copy_up(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
   return dst;
 }
+#endif
 
 // The word holds the value in each 32-bit half, which is the same in either
 // byte order.
+#if STRLIB_OBJECT(memset32)
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   check_block(dst, n * sizeof *dst, true);
   Word w = static_cast<std::uint32_t>(value);
@@ -281,11 +287,19 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   fill(reinterpret_cast<Bytes*>(dst), w, n * sizeof *dst);
   return dst;
 }
+#endif
 
+#if STRLIB_OBJECT(memmove)
 void* memmove(void* dst, const void* src, std::size_t n) {
   return detail::move_by_direction(dst, src, n, copy_up, copy_down);
 }
+#endif
 
 }  // namespace strlib
 
-STRLIB_LOCAL_BLOCK_NAMES
+#if STRLIB_OBJECT(memset)
+STRLIB_LOCAL_MEMSET
+#endif
+#if STRLIB_OBJECT(memcpy)
+STRLIB_LOCAL_MEMCPY
+#endif

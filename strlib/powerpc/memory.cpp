@@ -5,6 +5,7 @@
 // (aligning the destination would cost a merge of two loads per vector, as
 // on POWER7).
 #include "strlib/local_names.h"
+#include "strlib/object.h"
 #include "strlib/strlib.h"
 #include "strlib/unaligned.h"
 #include "strlib/vector_passes.h"
@@ -45,27 +46,40 @@ struct Vsx {
 
 using Words [[gnu::vector_size(16)]] = std::uint64_t;
 // The vector of two 8-byte words w.
-Vsx::Vector repeat(std::uint64_t w) { return reinterpret_cast<Vsx::Vector>(Words{w, w}); }
+inline Vsx::Vector repeat(std::uint64_t w) { return reinterpret_cast<Vsx::Vector>(Words{w, w}); }
 
 }  // namespace
 
 namespace strlib {
 
+#if STRLIB_OBJECT(memset)
 void* memset(void* dst, int value, std::size_t n) {
   // The byte splatted in the vector register (two instructions) rather than
   // multiplied out in a general one first (five, and two more to move it).
   return vector::fill<Vsx>(dst, Vsx::Vector{} + static_cast<Bytes>(value), n);
 }
+#endif
 
+#if STRLIB_OBJECT(memcpy)
 void* memcpy(void* dst, const void* src, std::size_t n) { return vector::copy<Vsx>(dst, src, n); }
+#endif
 
+#if STRLIB_OBJECT(memset32)
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   const auto v = static_cast<std::uint32_t>(value);
   return vector::fill32<Vsx>(dst, repeat(std::uint64_t{v} << 32 | v), n);
 }
+#endif
 
+#if STRLIB_OBJECT(memmove)
 void* memmove(void* dst, const void* src, std::size_t n) { return vector::move<Vsx>(dst, src, n); }
+#endif
 
 }  // namespace strlib
 
-STRLIB_LOCAL_BLOCK_NAMES
+#if STRLIB_OBJECT(memset)
+STRLIB_LOCAL_MEMSET
+#endif
+#if STRLIB_OBJECT(memcpy)
+STRLIB_LOCAL_MEMCPY
+#endif

@@ -13,7 +13,9 @@
 // plain name's address) enters at the global entry point, which sets r2
 // first. Were the module's TOC ever split in two, the linker would refuse
 // the branch rather than miscompile it. Only the strlib archive and the
-// preload object hold this object, as they hold plain_names.cpp elsewhere.
+// preload object hold these objects, as they hold plain_names.cpp's elsewhere.
+#include "strlib/object.h"
+
 asm(R"(
   .macro strlib_branch name, target
   .globl \name
@@ -27,16 +29,20 @@ asm(R"(
   b \target
   .size \name, . - \name
   .endm
-
-  .pushsection .text
-  strlib_branch strlen, _ZN6strlib6detail12local_strlenEPKc
-  strlib_branch memset, _ZN6strlib6detail12local_memsetEPvim
-  strlib_branch memcpy, _ZN6strlib6detail12local_memcpyEPvPKvm
-  .popsection
-  .purgem strlib_branch
 )");
 
-// Named to the linker by strlib::strlib and strlib.pc, as in plain_names.cpp.
-namespace strlib::detail {
-[[gnu::visibility("hidden")]] extern const char plain_names_object[] = "";
-}
+// One object per name (object.h), each with its marker, as in plain_names.cpp.
+#if STRLIB_OBJECT(strlen)
+asm(".pushsection .text\n\tstrlib_branch strlen, _ZN6strlib6detail12local_strlenEPKc\n\t.popsection");
+STRLIB_MARKER(c_strlen)
+#endif
+
+#if STRLIB_OBJECT(memset)
+asm(".pushsection .text\n\tstrlib_branch memset, _ZN6strlib6detail12local_memsetEPvim\n\t.popsection");
+STRLIB_MARKER(c_memset)
+#endif
+
+#if STRLIB_OBJECT(memcpy)
+asm(".pushsection .text\n\tstrlib_branch memcpy, _ZN6strlib6detail12local_memcpyEPvPKvm\n\t.popsection");
+STRLIB_MARKER(c_memcpy)
+#endif

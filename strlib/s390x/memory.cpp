@@ -9,6 +9,7 @@
 // from the end; s390x reads and writes misaligned words at full speed.
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
+#include "strlib/object.h"
 #include "strlib/strlib.h"
 #include "strlib/unaligned.h"
 
@@ -17,7 +18,10 @@ using strlib::detail::load;
 using strlib::detail::move_small;
 using strlib::detail::store;
 
-namespace {
+// Named, not anonymous: the passes that are calls of their own have one
+// copy in a program, however many of the routines' objects call them
+// (object.h).
+namespace strlib::s390x {
 
 using Bytes = unsigned char;
 inline constexpr std::size_t kPiece = 256;
@@ -61,7 +65,7 @@ inline constexpr std::size_t kPiece = 256;
 // n bytes, 0 or more than 256, as move_pieces; returns d. The loop is a
 // call of its own, reached by a jump from the routines, so that a block of one piece
 // sets up no frame and saves no registers for it.
-[[gnu::noinline]] Bytes* copy_pieces(Bytes* d, const Bytes* s, std::size_t n) {
+[[gnu::noinline]] STRLIB_HIDDEN inline Bytes* copy_pieces(Bytes* d, const Bytes* s, std::size_t n) {
   if (n) move_pieces(d, s, n);
   return d;
 }
@@ -78,7 +82,7 @@ inline constexpr std::size_t kPiece = 256;
 
 // n bytes of value, 0 or more than 257, as memset's long path: the first
 // byte stored, the rest propagated from it. Returns d.
-[[gnu::noinline]] Bytes* fill_pieces(Bytes* d, int value, std::size_t n) {
+[[gnu::noinline]] STRLIB_HIDDEN inline Bytes* fill_pieces(Bytes* d, int value, std::size_t n) {
   if (n) {
     *d = static_cast<Bytes>(value);
     move_pieces(d + 1, d, n - 1);
@@ -89,7 +93,7 @@ inline constexpr std::size_t kPiece = 256;
 // Highest address first, the first word loaded before any store: right for
 // an overlap with d above s, since each store lands above the source bytes
 // still to be loaded. n bytes, 0 included; returns d.
-[[gnu::noinline]] Bytes* copy_down(Bytes* d, const Bytes* s, std::size_t n) {
+[[gnu::noinline]] STRLIB_HIDDEN inline Bytes* copy_down(Bytes* d, const Bytes* s, std::size_t n) {
   using Word = std::uint64_t;
   constexpr std::size_t kWord = sizeof(Word);
   if (n < kWord) {
@@ -111,7 +115,9 @@ inline constexpr std::size_t kPiece = 256;
   return d;
 }
 
-}  // namespace
+}  // namespace strlib::s390x
+
+using namespace strlib::s390x;
 
 namespace strlib {
 
@@ -119,6 +125,7 @@ namespace strlib {
 // to d + 1. The test and the fill are written out: the compiler's copies d
 // to a second register for the MVC, and saves a register in a floating-point
 // one on every call once the test for 1 byte follows.
+#if STRLIB_OBJECT(memset)
 void* memset(void* dst, int value, std::size_t n) {
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
@@ -144,13 +151,17 @@ other:
   }
   return fill_pieces(d, value, n);
 }
+#endif
 
+#if STRLIB_OBJECT(memcpy)
 void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
   return copy_up(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
 }
+#endif
 
+#if STRLIB_OBJECT(memset32)
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   check_block(dst, n * sizeof *dst, true);
   if (!n) return dst;
@@ -158,6 +169,7 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   copy_up(reinterpret_cast<Bytes*>(dst + 1), reinterpret_cast<const Bytes*>(dst), (n - 1) * sizeof *dst);
   return dst;
 }
+#endif
 
 // The shape of move_by_direction, written out so that each direction ends in
 // a jump to its pass (or the one MVC), which returns the destination itself:
@@ -165,6 +177,7 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 // ascending move is right whenever the destination does not start inside
 // the source (d - s >= n, unsigned): the descending word pass is left for a
 // destination above the source that overlaps it.
+#if STRLIB_OBJECT(memmove)
 void* memmove(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
@@ -183,7 +196,13 @@ void* memmove(void* dst, const void* src, std::size_t n) {
 down:
   return copy_down(d, s, n);
 }
+#endif
 
 }  // namespace strlib
 
-STRLIB_LOCAL_BLOCK_NAMES
+#if STRLIB_OBJECT(memset)
+STRLIB_LOCAL_MEMSET
+#endif
+#if STRLIB_OBJECT(memcpy)
+STRLIB_LOCAL_MEMCPY
+#endif

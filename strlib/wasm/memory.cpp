@@ -11,25 +11,31 @@
 
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
+#include "strlib/object.h"
 #include "strlib/strlib.h"
 
 using strlib::detail::check_block;
 
 namespace strlib {
 
+#if STRLIB_OBJECT(memset)
 void* memset(void* dst, int value, std::size_t n) {
   check_block(dst, n, true);
   return __builtin_memset(dst, value, n);
 }
+#endif
 
+#if STRLIB_OBJECT(memcpy)
 void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
   return __builtin_memcpy(dst, src, n);
 }
+#endif
 
 // The first word stored, then memory.copy doubling the filled part: about
 // log2(n) block copies, each over the whole of what is left to double.
+#if STRLIB_OBJECT(memset32)
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   check_block(dst, n * sizeof *dst, true);
   if (!n) return dst;
@@ -41,13 +47,21 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   }
   return dst;
 }
+#endif
 
+#if STRLIB_OBJECT(memmove)
 void* memmove(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
   return __builtin_memmove(dst, src, n);
 }
+#endif
 
 }  // namespace strlib
 
-STRLIB_LOCAL_BLOCK_NAMES
+#if STRLIB_OBJECT(memset)
+STRLIB_LOCAL_MEMSET
+#endif
+#if STRLIB_OBJECT(memcpy)
+STRLIB_LOCAL_MEMCPY
+#endif

@@ -3,22 +3,28 @@
 // frame): memset and memcpy are their one memory.fill and memory.copy here,
 // as strlib::memset and strlib::memcpy are (wasm/memory.cpp); strlen calls
 // the routine's hidden second name (local_names.h). Only the strlib archive
-// holds this object, as it holds plain_names.cpp elsewhere.
+// holds these objects, as it holds plain_names.cpp's elsewhere.
 #if !defined(__wasm_bulk_memory__)
 #error "strlib/wasm/plain_names.cpp needs -mbulk-memory: memset and memcpy are memory.fill and memory.copy"
 #endif
 
 #include "strlib/local_names.h"
+#include "strlib/object.h"
 #include "strlib/strlib.h"
 
+// One object per name (object.h), each with the marker that strlib::strlib
+// and strlib.pc name to the linker (--undefined).
+#if STRLIB_OBJECT(strlen)
 extern "C" std::size_t strlen(const char* s) noexcept { return strlib::detail::local_strlen(s); }
+STRLIB_MARKER(c_strlen)
+#endif
 
+#if STRLIB_OBJECT(memset)
 extern "C" void* memset(void* dst, int value, std::size_t n) noexcept { return __builtin_memset(dst, value, n); }
+STRLIB_MARKER(c_memset)
+#endif
 
+#if STRLIB_OBJECT(memcpy)
 extern "C" void* memcpy(void* dst, const void* src, std::size_t n) noexcept { return __builtin_memcpy(dst, src, n); }
-
-// Named to the linker (--undefined) by strlib::strlib and strlib.pc, as in
-// plain_names.cpp.
-namespace strlib::detail {
-[[gnu::visibility("hidden")]] extern const char plain_names_object[] = "";
-}
+STRLIB_MARKER(c_memcpy)
+#endif

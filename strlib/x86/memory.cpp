@@ -3,6 +3,7 @@
 // registers as the target has them.
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
+#include "strlib/object.h"
 #include "strlib/strlib.h"
 
 using strlib::detail::check_block;
@@ -28,6 +29,7 @@ namespace strlib {
 
 // Length 0 returns before the instruction, whose start-up costs more than
 // the whole call otherwise.
+#if STRLIB_OBJECT(memset)
 void* memset(void* dst, int value, std::size_t n) {
   check_block(dst, n, true);
   if (!n) return dst;
@@ -35,7 +37,9 @@ void* memset(void* dst, int value, std::size_t n) {
   asm volatile("rep stosb" : "+D"(d), "+c"(n) : "a"(value) : "memory");
   return dst;
 }
+#endif
 
+#if STRLIB_OBJECT(memcpy)
 void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(src, n, false);
   check_block(dst, n, true);
@@ -43,19 +47,29 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
   move_up(dst, src, n);
   return dst;
 }
+#endif
 
+#if STRLIB_OBJECT(memset32)
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
   check_block(dst, n * sizeof *dst, true);
   std::uint32_t* d = dst;
   asm volatile("rep stosl" : "+D"(d), "+c"(n) : "a"(value) : "memory");
   return dst;
 }
+#endif
 
+#if STRLIB_OBJECT(memmove)
 void* memmove(void* dst, const void* src, std::size_t n) {
   return detail::move_by_direction(
       dst, src, n, [](unsigned char* d, const unsigned char* s, std::size_t k) { move_up(d, s, k); }, move_down);
 }
+#endif
 
 }  // namespace strlib
 
-STRLIB_LOCAL_BLOCK_NAMES
+#if STRLIB_OBJECT(memset)
+STRLIB_LOCAL_MEMSET
+#endif
+#if STRLIB_OBJECT(memcpy)
+STRLIB_LOCAL_MEMCPY
+#endif

@@ -1,6 +1,7 @@
 # cmake -DMAP=<link map with --cref> [-DNAMES=<names> -DOBJECT=<object>]
 # -P plain_names.cmake: in the map's cross reference, strlen, memset and
-# memcpy (or NAMES) are defined by strlib's plain_names object (or OBJECT),
+# memcpy (or NAMES) are defined by strlib's object of each plain name,
+# c_<name>.cpp.obj (or all by OBJECT),
 # and the start-up object (crt0) calls memcpy and memset there.
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${MAP} lines)
@@ -11,10 +12,13 @@ endif()
 list(SUBLIST lines ${at} -1 table)
 if(NOT DEFINED NAMES)
   set(NAMES strlen memset memcpy)
-  set(OBJECT plain_names.cpp.obj)
 endif()
-string(REPLACE "." "\\." object_pattern "${OBJECT}")
 foreach(name IN LISTS NAMES)
+  if(DEFINED OBJECT)
+    string(REPLACE "." "\\." object_pattern "${OBJECT}")
+  else()
+    set(object_pattern "c_${name}\\.cpp\\.obj")
+  endif()
   set(definer "")
   set(callers "")
   set(in_entry OFF)

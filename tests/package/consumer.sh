@@ -107,10 +107,10 @@ expect_one_strlib() {
     fi
     # The name is the file's alone, or its whole path (MIPS's debug builds).
     # (nm marks a file symbol "a" in ELF, "?" in PE, whose names are cut at
-    # 14 bytes: plain_names.cp.)
+    # 14 bytes, which strlib's own objects' names fit.)
     sources=$("$nm" -a "$program" | awk '$2 == "a" || $2 == "?" { sub(/^[^ ]* [a?] /, ""); sub(/\.cp$/, ".cpp"); if (/\.cpp$/) { n = split($0, part, "/"); print part[n] } }')
     twice=$(echo "$sources" | sort | uniq -d)
-    if [ -n "$twice" ] || ! echo "$sources" | grep -qx plain_names.cpp; then
+    if [ -n "$twice" ] || ! echo "$sources" | grep -qx c_memcpy.cpp; then
       echo "$program: objects of these sources twice (or no plain names of strlib): ${twice:-none}"
       exit 1
     fi
