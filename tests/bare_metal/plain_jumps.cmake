@@ -1,0 +1,43 @@
+# cmake -DOBJDUMP=<objdump> -DFIRMWARE=<image> -P plain_jumps.cmake: in the
+# linked firmware, strlen, memset and memcpy are each a jump to strlib's
+# routine: at most three instructions (a Thumb-1 literal load and its BX, or
+# RISC-V's AUIPC and JR), the last an unconditional branch, and none that
+# calls, saves a register or touches the stack or the link register. A call
+# there would cost a frame and a return on every call of the plain names.
+cmake_minimum_required(VERSION 3.25)
+foreach(name strlen memset memcpy)
+  execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn --disassemble=${name} ${FIRMWARE}
+    OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} failed on ${FIRMWARE}")
+  endif()
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(body)
+  set(in_body OFF)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[0-9a-f]+ <${name}>:$")
+      set(in_body ON)
+    elseif(in_body AND line MATCHES "^ +[0-9a-f]+:\t([^ \t]+)(\t(.*))?$")
+      if(NOT CMAKE_MATCH_1 STREQUAL ".word")
+        list(APPEND body "${CMAKE_MATCH_1} ${CMAKE_MATCH_3}")
+      endif()
+    elseif(in_body AND line STREQUAL "")
+      break()
+    endif()
+  endforeach()
+  list(JOIN body "; " shown)
+  message("${name}: ${shown}")
+  list(LENGTH body count)
+  if(count EQUAL 0 OR count GREATER 3)
+    message(FATAL_ERROR "${name} is not a jump of at most three instructions")
+  endif()
+  foreach(instruction IN LISTS body)
+    if(instruction MATCHES "^(push|pop|bl|blx|call|jal|jalr|stm|stmdb|ldm) |(^| |,|\\[)(sp|lr|ra)($|,| |\\])")
+      message(FATAL_ERROR "${name} calls, or saves to the stack: ${instruction}")
+    endif()
+  endforeach()
+  list(GET body -1 last)
+  if(NOT last MATCHES "^(b|b\\.w|bx|j|jr|c\\.j|c\\.jr|tail) ")
+    message(FATAL_ERROR "${name} does not end in a jump: ${last}")
+  endif()
+endforeach()
