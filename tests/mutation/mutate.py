@@ -161,19 +161,30 @@ def mutants_of(path: str, text: str) -> list[Mutant]:
 
 def built_product_files(work: Path) -> list[str]:
     """The product sources this machine's build compiles, and the product
-    headers: the other processors' files are left to a build for them."""
+    files they include: the headers, and the sources that the build compiles
+    once per routine through a file of its own (strlib/object.h). The other
+    processors' files are left to a build for them."""
     probe = work / "probe"
     configure = ["cmake", "-S", str(ROOT), "-B", str(probe), "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON", "-DWRENFOLD_BENCH=OFF"]
     subprocess.run(configure, check=True, stdout=subprocess.DEVNULL)
     compiled = {Path(c["file"]).resolve() for c in json.loads((probe / "compile_commands.json").read_text())}
     files = subprocess.run(["git", "ls-files", *PRODUCT], cwd=ROOT, check=True, capture_output=True, text=True)
-    # A header counts when a file of the build includes it.
+    # A header, or a source compiled once per routine, counts when a file of
+    # the build includes it.
     included = " ".join(p.read_text() for p in compiled if p.is_file())
-    return [
-        p
-        for p in sorted(files.stdout.split())
-        if (ROOT / p).resolve() in compiled or (p.endswith(".h") and f'#include "{p}"' in included)
-    ]
+    chosen: list[str] = []
+    # Until no more: an included source's own includes count too (a header's
+    # do not: unit_choice.h names other processors' passes).
+    while True:
+        more = [
+            p
+            for p in sorted(files.stdout.split())
+            if p not in chosen and ((ROOT / p).resolve() in compiled or f'#include "{p}"' in included)
+        ]
+        if not more:
+            return sorted(chosen)
+        chosen += more
+        included += " ".join((ROOT / p).read_text() for p in more if p.endswith(".cpp"))
 
 
 def all_mutants(files: list[str], patterns: list[str]) -> list[Mutant]:
