@@ -12,18 +12,15 @@ namespace {
 // string may end right before an unmapped page): unrolling only leaves one
 // loop branch per kStep bytes, and no word-at-a-time or vector test is used.
 // On microcontrollers (Arm's M profile, 32-bit RISC-V), whose firmware sits
-// in a small flash, fewer: each byte's test is a load, a compare and a
-// branch, and each stopping place has an exit of its own, so that sixteen
-// make strlen about 200 bytes for one loop branch saved per 16 bytes. Eight
-// there, and four in a build for size: at eight Cortex-M0's strlen is 86
-// bytes there, 94 with its plain name's jump; at four 46, for one more loop
-// branch per eight bytes.
-#if (defined(__ARM_ARCH_PROFILE) && __ARM_ARCH_PROFILE == 'M') || (defined(__riscv) && __riscv_xlen == 32)
-#ifdef __OPTIMIZE_SIZE__
-inline constexpr std::size_t kStep = 4;
-#else
+// in a small flash, eight: each byte's test is a load and a branch (and a
+// compare on Cortex-M0), and each stopping place has an exit of its own, so
+// that sixteen make strlen about 200 bytes for one loop branch saved per 16
+// bytes. Cortex-M0's build for size takes seven: its strlen is 76 bytes there,
+// 84 with the plain name's 8-byte jump, where eight's would be 94.
+#if defined(__thumb__) && !defined(__thumb2__) && defined(__OPTIMIZE_SIZE__)
+inline constexpr std::size_t kStep = 7;
+#elif (defined(__ARM_ARCH_PROFILE) && __ARM_ARCH_PROFILE == 'M') || (defined(__riscv) && __riscv_xlen == 32)
 inline constexpr std::size_t kStep = 8;
-#endif
 #else
 inline constexpr std::size_t kStep = 16;
 #endif
