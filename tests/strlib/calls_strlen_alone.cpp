@@ -1,5 +1,5 @@
-// Calls strlib::strlen and no other routine of strlib: linked with the
-// routines' archive, it holds strlen's object alone.
+// Calls strlib::strlen and no other routine of strlib: linked with either
+// archive without strlib::strlib's markers, it holds strlen's object alone.
 #include "strlib/strlib.h"
 
 int main() {

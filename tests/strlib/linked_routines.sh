@@ -1,14 +1,25 @@
-# sh linked_routines.sh NM PROGRAM ROUTINE...: of strlib.h's routines
-# (strlib::NAME), PROGRAM defines exactly those named: it took from the
-# archives only the objects of the routines it calls, each routine's code in
-# an object of its own.
+# sh linked_routines.sh NM PROGRAM BASELINE ROUTINE...: of strlib.h's
+# routines (strlib::NAME), PROGRAM defines exactly those named and those of
+# BASELINE, a program linked the same way whose own code calls none (the C
+# runtime's start-up code may call a plain name: mingw-w64's, strlen), or
+# none beside them when BASELINE is "-": it took from the archives only the
+# objects of the routines it calls, each routine's code in an object of its
+# own.
 nm=$1
 program=$2
-shift 2
-[ -e "$program" ] || program=$program.exe # Windows's name of it
-symbols=$("$nm" -C --defined-only "$program") || exit 1
-have=$(echo "$symbols" | sed -n 's/^.* strlib::\([a-z0-9_]*\)(.*$/\1/p' | sort -u)
+baseline=$3
+shift 3
+routines_of() {
+  symbols=$("$nm" -C --defined-only "$1") || exit 1
+  echo "$symbols" | sed -n 's/^.* strlib::\([a-z0-9_]*\)(.*$/\1/p' | sort -u
+}
+have=$(routines_of "$program")
 want=$(printf '%s\n' "$@" | sort -u)
+if [ "$baseline" != - ]; then
+  start_up=$(routines_of "$baseline")
+  echo "$baseline defines strlib's $(echo $start_up)"
+  want=$(printf '%s\n' $want $start_up | sort -u)
+fi
 echo "$program defines strlib's $(echo $have)"
 if [ "$have" != "$want" ]; then
   echo "expected strlib's $(echo $want) alone"
