@@ -1,7 +1,8 @@
 # sh linked_routines.sh NM PROGRAM BASELINE ROUTINE...: of strlib.h's
 # routines (strlib::NAME), PROGRAM defines exactly those named and those of
-# BASELINE, a program linked the same way whose own code calls none (the C
-# runtime's start-up code may call a plain name: mingw-w64's, strlen), or
+# BASELINE, a program linked the same way whose own code calls none (the
+# runtime linked into every program may call a plain name: mingw-w64's calls
+# strlen and memcpy, a board's start-up code memcpy and memset), or
 # none beside them when BASELINE is "-": it took from the archives only the
 # objects of the routines it calls, each routine's code in an object of its
 # own.
