@@ -1,4 +1,5 @@
 // The choice of the processor's best unit (unit_choice.h), once per process.
+#include "strlib/object.h"
 #include "strlib/unit_choice.h"
 
 #ifdef STRLIB_UNIT_CHOSEN
@@ -6,6 +7,9 @@
 // has no getauxval, and keeps the baseline's passes.
 extern "C" [[gnu::weak]] unsigned long getauxval(unsigned long type);
 
+// One object per routine's passes (object.h), and the choice in one of its
+// own, which each routine's reading of it brings in, its constructor with it.
+#if STRLIB_OBJECT(choice)
 namespace {
 
 constexpr unsigned long kAtHwcap = 16;  // AT_HWCAP
@@ -20,6 +24,7 @@ constexpr unsigned long kAtHwcap = 16;  // AT_HWCAP
 }
 
 }  // namespace
+#endif
 
 // armhf's routines keep their own short path, even on a core with NEON, and
 // give the unit only the blocks past it: the passes' tests for shorter ones
@@ -32,20 +37,27 @@ constexpr unsigned long kAtHwcap = 16;  // AT_HWCAP
 #endif
 
 namespace strlib {
+#if STRLIB_OBJECT(choice)
 std::size_t unit::long_from_value = unit::kBaselineLongFrom;
 
 bool detail::unit_chosen() noexcept { return unit::chosen(); }
+#endif
 
+#if STRLIB_OBJECT(fill)
 void* unit::fill(void* d, int value, std::size_t n) noexcept {
   STRLIB_PAST_SHORT_PATH(n);
   return STRLIB_UNIT_PASSES::fill(d, value, n);
 }
+#endif
 
+#if STRLIB_OBJECT(copy)
 void* unit::copy(void* d, const void* s, std::size_t n) noexcept {
   STRLIB_PAST_SHORT_PATH(n);
   return STRLIB_UNIT_PASSES::copy(d, s, n);
 }
+#endif
 
+#if STRLIB_OBJECT(move)
 unsigned char* unit::copy_up(unsigned char* d, const unsigned char* s, std::size_t n) noexcept {
   STRLIB_PAST_SHORT_PATH(n);
   STRLIB_UNIT_PASSES::copy_up(d, s, n);
@@ -57,7 +69,8 @@ unsigned char* unit::copy_down(unsigned char* d, const unsigned char* s, std::si
   STRLIB_UNIT_PASSES::copy_down(d, s, n);
   return d;
 }
+#endif
 }  // namespace strlib
-#elif defined(STRLIB_UNIT_ALWAYS)
+#elif defined(STRLIB_UNIT_ALWAYS) && STRLIB_OBJECT(choice)
 bool strlib::detail::unit_chosen() noexcept { return true; }
 #endif
