@@ -12,7 +12,10 @@ baseline=$3
 shift 3
 routines_of() {
   symbols=$("$nm" -C --defined-only "$1") || exit 1
-  echo "$symbols" | sed -n 's/^.* strlib::\([a-z0-9_]*\)(.*$/\1/p' | sort -u
+  # A plain name's object counts as its routine, by its marker: aarch64's
+  # plain memcpy is a copy of the routine, not a jump to it.
+  echo "$symbols" | sed -n -e 's/^.* strlib::\([a-z0-9_]*\)(.*$/\1/p' \
+    -e 's/^.* strlib::detail::c_\([a-z0-9_]*\)_object$/\1/p' | sort -u
 }
 have=$(routines_of "$program")
 want=$(printf '%s\n' "$@" | sort -u)
