@@ -4,22 +4,26 @@
 // too, beside strlib's. (memmove's and memclr's share their objects with the
 // C library's memmove and bzero, which strlib does not define: those stay
 // the C library's.)
+#include "strlib/object.h"
 #include "strlib/strlib.h"
 
+// memcpy's names and memset's in objects of their own (object.h), each with
+// the marker that strlib::strlib and strlib.pc name to the linker.
+#if STRLIB_OBJECT(memcpy)
 extern "C" {
-
 void __aeabi_memcpy(void* dst, const void* src, std::size_t n) { strlib::memcpy(dst, src, n); }
 void __aeabi_memcpy4(void* dst, const void* src, std::size_t n) { strlib::memcpy(dst, src, n); }
 void __aeabi_memcpy8(void* dst, const void* src, std::size_t n) { strlib::memcpy(dst, src, n); }
+}
+STRLIB_MARKER(aeabi_memcpy)
+#endif
 
+#if STRLIB_OBJECT(memset)
 // The length comes before the value here.
+extern "C" {
 void __aeabi_memset(void* dst, std::size_t n, int value) { strlib::memset(dst, value, n); }
 void __aeabi_memset4(void* dst, std::size_t n, int value) { strlib::memset(dst, value, n); }
 void __aeabi_memset8(void* dst, std::size_t n, int value) { strlib::memset(dst, value, n); }
-
-}  // extern "C"
-
-// Named to the linker by strlib::strlib and strlib.pc, as plain_names_object.
-namespace strlib::detail {
-[[gnu::visibility("hidden")]] extern const char aeabi_names_object[] = "";
 }
+STRLIB_MARKER(aeabi_memset)
+#endif

@@ -1,7 +1,8 @@
-# cmake -DMAP=<link map with --cref> [-DNAMES=<names> -DOBJECT=<object>]
+# cmake -DMAP=<link map with --cref> [-DNAMES=<names> -DPREFIX=<prefix>]
 # -P plain_names.cmake: in the map's cross reference, strlen, memset and
-# memcpy (or NAMES) are defined by strlib's object of each plain name,
-# c_<name>.cpp.obj (or all by OBJECT),
+# memcpy (or NAMES) are defined by strlib's object of each name,
+# c_<name>.cpp.obj (or <prefix><name>.cpp.obj, the name without its leading
+# underscores and its alignment digits: __aeabi_memcpy4's aeabi_memcpy.cpp.obj),
 # and the start-up object (crt0) calls memcpy and memset there.
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${MAP} lines)
@@ -13,12 +14,12 @@ list(SUBLIST lines ${at} -1 table)
 if(NOT DEFINED NAMES)
   set(NAMES strlen memset memcpy)
 endif()
+if(NOT DEFINED PREFIX)
+  set(PREFIX c_)
+endif()
 foreach(name IN LISTS NAMES)
-  if(DEFINED OBJECT)
-    string(REPLACE "." "\\." object_pattern "${OBJECT}")
-  else()
-    set(object_pattern "c_${name}\\.cpp\\.obj")
-  endif()
+  string(REGEX REPLACE "^_+|[0-9]+$" "" base "${name}")
+  set(object_pattern "${PREFIX}${base}\\.cpp\\.obj")
   set(definer "")
   set(callers "")
   set(in_entry OFF)
