@@ -70,7 +70,9 @@ using AliasedWord [[gnu::may_alias]] = Word;
     store(d + kWord, w);
     d += 2 * kWord;
   }
-  if (d != end) {
+  // A test of its own before the loop: GCC would share the loop's, and
+  // jump back to it from the end of every turn.
+  if (words >= 4) {
     do {
       store(d, w);
       store(d + kWord, w);
@@ -82,29 +84,41 @@ using AliasedWord [[gnu::may_alias]] = Word;
 #endif
 }
 
-// n bytes of value's low byte.
+// n bytes of value's low byte. A fill loads nothing, so from one word up
+// the bytes before the first word boundary and after the last are stored
+// with no tests, some of them twice; then the words between.
 [[gnu::always_inline]] inline void* fill(void* dst, int value, std::size_t n) {
   detail::check_block(dst, n, true);
   // The bytes are stored from the word, which holds one value less.
   const Word w = static_cast<unsigned char>(value) * (~Word{0} / 0xff);
   auto* d = static_cast<unsigned char*>(dst);
-  const std::size_t head = -address(d) & (kWord - 1);
-  // The bytes before the first word, or all of them where the block holds
-  // no whole word; then the words, and the bytes after the last one.
-  std::size_t bytes = n >= head + kWord ? head : n;
-  for (;;) {
-    n -= bytes;
-    if (bytes) {
-      unsigned char* const end = d + bytes;
+  if (n < kWord) {
+    if (n) {
+      unsigned char* const end = d + n;
       do *d++ = static_cast<unsigned char>(w);
       while (d != end);
     }
-    if (n < kWord) return dst;
-    fill_words(address(d), w, n / kWord);
-    d += n - n % kWord;
-    bytes = n % kWord;
-    n = bytes;
+    return dst;
   }
+  const std::uintptr_t at = address(d);
+  const std::uintptr_t end = at + n;
+  const auto byte = static_cast<unsigned char>(w);
+  d[0] = byte;
+  d[1] = byte;
+  d[2] = byte;
+  d[n - 3] = byte;
+  d[n - 2] = byte;
+  d[n - 1] = byte;
+  if constexpr (kWord == 8) {
+    // The 4-byte words that hold the rest of the bytes before the first
+    // 8-byte boundary and after the last.
+    using Aliased [[gnu::may_alias]] = std::uint32_t;
+    *reinterpret_cast<Aliased*>((at + 3) & ~std::uintptr_t{3}) = static_cast<std::uint32_t>(w);
+    *reinterpret_cast<Aliased*>((end & ~std::uintptr_t{3}) - 4) = static_cast<std::uint32_t>(w);
+  }
+  const std::uintptr_t first = (at + kWord - 1) & ~(kWord - 1);
+  fill_words(first, w, ((end & ~(kWord - 1)) - first) / kWord);
+  return dst;
 }
 
 // n 32-bit words of value from dst, which is aligned to 4 bytes.
@@ -137,7 +151,7 @@ using AliasedWord [[gnu::may_alias]] = Word;
     d += kWord;
     s += kWord;
   }
-  if (d != end) {
+  if (words >= 2) {
     do {
       const Word a = load(s);
       const Word b = load(s + kWord);
