@@ -341,7 +341,8 @@ static_assert(kShortFill >= kShort);
 
 template <bool kUnit = false>
 [[gnu::always_inline]] inline void* fill(void* dst, int value, std::size_t n) {
-  if constexpr (small::kSmall) return small::fill(dst, value, n);
+  // A build for size takes small_passes.h's passes where no unit does.
+  if constexpr (small::kSmall) return kUnit && unit::chosen() ? unit::fill(dst, value, n) : small::fill(dst, value, n);
   detail::check_block(dst, n, true);
   if constexpr (kUnit && unit::kPossible) {
     // The unit's test first: its calls pay no other, and the baseline's
@@ -428,7 +429,7 @@ template <bool kUnit = false>
 // Returns d.
 template <bool kUnit = false>
 [[gnu::always_inline]] inline unsigned char* copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
-  if constexpr (small::kSmall) return small::copy_up(d, s, n);
+  if constexpr (small::kSmall) return kUnit && unit::chosen() ? unit::copy_up(d, s, n) : small::copy_up(d, s, n);
   if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
     if (kUnit && long_from == 0) return unit::copy_up(d, s, n);
     return copy_up_long(d, s, n);
@@ -478,7 +479,7 @@ template <bool kUnit = false>
 // Returns d.
 template <bool kUnit = false>
 [[gnu::always_inline]] inline unsigned char* copy_down(unsigned char* d, const unsigned char* s, std::size_t n) {
-  if constexpr (small::kSmall) return small::copy_down(d, s, n);
+  if constexpr (small::kSmall) return kUnit && unit::chosen() ? unit::copy_down(d, s, n) : small::copy_down(d, s, n);
   if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
     if (kUnit && long_from == 0) return unit::copy_down(d, s, n);
     return copy_down_long(d, s, n);
@@ -492,7 +493,7 @@ template <bool kUnit = false>
 
 template <bool kUnit = false>
 [[gnu::always_inline]] inline void* copy(void* dst, const void* src, std::size_t n) {
-  if constexpr (small::kSmall) return small::copy(dst, src, n);
+  if constexpr (small::kSmall) return kUnit && unit::chosen() ? unit::copy(dst, src, n) : small::copy(dst, src, n);
   detail::check_block(src, n, false);
   detail::check_block(dst, n, true);
   if constexpr (kUnit && unit::kPossible) {
