@@ -58,8 +58,9 @@ using AliasedWord [[gnu::may_alias]] = Word;
 #ifdef STRLIB_SMALL_TURNS
   arm::small::fill_words(d, w, words);
 #else
-  // Two words, then four a turn: RISC-V's loop test and increment are two
-  // instructions, which a turn of two would pay once per two stores.
+  // The odd word and the odd pair first, then four a turn: RISC-V's loop
+  // test and increment are two instructions, which a turn of two would pay
+  // once per two stores.
   const std::uintptr_t end = d + words * kWord;
   if (words & 1) {
     store(d, w);
@@ -198,6 +199,7 @@ using AliasedWord [[gnu::may_alias]] = Word;
 #endif
 }
 
+// The same below one past the ends d and s, moving both down.
 [[gnu::always_inline]] inline void merged_down(std::uintptr_t& d, std::uintptr_t& s, std::size_t words) {
 #ifdef STRLIB_SMALL_TURNS
   arm::small::merged_down(d, s, words);
@@ -223,6 +225,9 @@ using AliasedWord [[gnu::may_alias]] = Word;
 [[gnu::always_inline]] inline unsigned char* copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
   unsigned char* const dst = d;
   const std::size_t head = -address(d) & (kWord - 1);
+  // The bytes before the first word (all of them where the block holds no
+  // whole word), then the words, then the bytes after the last word, which
+  // take the same byte loop a second time.
   std::size_t bytes = n >= head + kWord ? head : n;
   for (;;) {
     n -= bytes;
@@ -252,6 +257,7 @@ using AliasedWord [[gnu::may_alias]] = Word;
   d += n;
   s += n;
   const std::size_t tail = address(d) & (kWord - 1);
+  // As copy_up, from the end.
   std::size_t bytes = n >= tail + kWord ? tail : n;
   for (;;) {
     n -= bytes;
