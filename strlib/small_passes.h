@@ -90,20 +90,20 @@ using AliasedWord [[gnu::may_alias]] = Word;
 // with no tests, some of them twice; then the words between.
 [[gnu::always_inline]] inline void* fill(void* dst, int value, std::size_t n) {
   detail::check_block(dst, n, true);
-  // The bytes are stored from the word, which holds one value less.
-  const Word w = static_cast<unsigned char>(value) * (~Word{0} / 0xff);
+  // A byte store takes the value's low byte as it came.
+  const auto byte = static_cast<unsigned char>(value);
   auto* d = static_cast<unsigned char*>(dst);
   if (n < kWord) {
     if (n) {
       unsigned char* const end = d + n;
-      do *d++ = static_cast<unsigned char>(w);
+      do *d++ = byte;
       while (d != end);
     }
     return dst;
   }
+  const Word w = byte * (~Word{0} / 0xff);
   const std::uintptr_t at = address(d);
   const std::uintptr_t end = at + n;
-  const auto byte = static_cast<unsigned char>(w);
   d[0] = byte;
   d[1] = byte;
   d[2] = byte;
