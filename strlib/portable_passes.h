@@ -24,6 +24,7 @@
 
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
+#include "strlib/small_passes.h"
 #include "strlib/unit_choice.h"
 #include "strlib/unroll.h"
 
@@ -340,6 +341,8 @@ static_assert(kShortFill >= kShort);
 
 template <bool kUnit = false>
 [[gnu::always_inline]] inline void* fill(void* dst, int value, std::size_t n) {
+  // A build for size takes small_passes.h's passes where no unit does.
+  if constexpr (small::kSmall) return kUnit && unit::chosen() ? unit::fill(dst, value, n) : small::fill(dst, value, n);
   detail::check_block(dst, n, true);
   if constexpr (kUnit && unit::kPossible) {
     // The unit's test first: its calls pay no other, and the baseline's
@@ -372,6 +375,7 @@ template <bool kUnit = false>
 // The words hold the value in each 32-bit half, which is the same in either
 // byte order; dst is aligned to 4 bytes.
 [[gnu::always_inline]] inline std::uint32_t* fill32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
+  if constexpr (small::kSmall) return small::fill32(dst, value, n);
   detail::check_block(dst, n * sizeof *dst, true);
   const auto v = static_cast<std::uint32_t>(value);
   std::uint32_t* d = dst;
@@ -425,6 +429,7 @@ template <bool kUnit = false>
 // Returns d.
 template <bool kUnit = false>
 [[gnu::always_inline]] inline unsigned char* copy_up(unsigned char* d, const unsigned char* s, std::size_t n) {
+  if constexpr (small::kSmall) return kUnit && unit::chosen() ? unit::copy_up(d, s, n) : small::copy_up(d, s, n);
   if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
     if (kUnit && long_from == 0) return unit::copy_up(d, s, n);
     return copy_up_long(d, s, n);
@@ -474,6 +479,7 @@ template <bool kUnit = false>
 // Returns d.
 template <bool kUnit = false>
 [[gnu::always_inline]] inline unsigned char* copy_down(unsigned char* d, const unsigned char* s, std::size_t n) {
+  if constexpr (small::kSmall) return kUnit && unit::chosen() ? unit::copy_down(d, s, n) : small::copy_down(d, s, n);
   if (const std::size_t long_from = unit::long_from<kShort, kUnit>(); n >= long_from) {
     if (kUnit && long_from == 0) return unit::copy_down(d, s, n);
     return copy_down_long(d, s, n);
@@ -487,6 +493,7 @@ template <bool kUnit = false>
 
 template <bool kUnit = false>
 [[gnu::always_inline]] inline void* copy(void* dst, const void* src, std::size_t n) {
+  if constexpr (small::kSmall) return kUnit && unit::chosen() ? unit::copy(dst, src, n) : small::copy(dst, src, n);
   detail::check_block(src, n, false);
   detail::check_block(dst, n, true);
   if constexpr (kUnit && unit::kPossible) {
