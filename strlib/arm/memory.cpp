@@ -146,10 +146,26 @@ inline constexpr std::size_t kTurn = 32;
 // After the turns, the merged passes also move the words of the rest
 // (rest < kTurn bytes; its last rest % 4 bytes are left), by a computed
 // jump into a row of 7 merges of 16 bytes each: (31 - rest) / 4 of them
-// skipped, so that bit 2 of 31 - rest is the skip's parity. ADD to pc reads
-// pc as the ADD's address plus 8, past one unexecuted NOP. The row carries
+// skipped, so that bit 2 of 31 - rest is the skip's parity. The row carries
 // the aligned word in r3 and r5 (up) or lr and r3 (down) by turns: an odd
-// number skipped starts it with the word in the second one.
+// number skipped starts it with the word in the second one. In ARM code ADD
+// to pc reads pc as the ADD's address plus 8, past one unexecuted NOP; in
+// Thumb-2 code (-mno-unaligned-access on ARMv7-M) pc takes an address made
+// from the row's own, each of its instructions forced to 32 bits.
+#ifdef __thumb__
+#define STRLIB_WORD_ROW_ENTRY(carry, second) \
+  "rsb r4, %[rest], #31\n\t"                 \
+  "bic r4, r4, #3\n\t"                       \
+  "tst r4, #4\n\t"                           \
+  "it ne\n\t"                                \
+  "movne " second ", " carry                 \
+  "\n\t"                                     \
+  "adr.w r6, 2f\n\t"                         \
+  "add.w r4, r6, r4, lsl #2\n\t"             \
+  "mov pc, r4\n"                             \
+  "2:\t"
+#define STRLIB_WIDE ".w"
+#else
 #define STRLIB_WORD_ROW_ENTRY(carry, second) \
   "rsb r4, %[rest], #31\n\t"                 \
   "bic r4, r4, #3\n\t"                       \
@@ -158,10 +174,16 @@ inline constexpr std::size_t kTurn = 32;
   "\n\t"                                     \
   "add pc, pc, r4, lsl #2\n\t"               \
   "nop\n\t"
-#define STRLIB_STEP_UP(out, next) \
-  "ldr " next ", [%[s]], #4\n\t" STRLIB_MERGE_UP(out, next) "str " out ", [%[d]], #4\n\t"
-#define STRLIB_STEP_DOWN(out, prev) \
-  "ldr " prev ", [%[s], #-4]!\n\t" STRLIB_MERGE_DOWN(out, prev) "str " out ", [%[d], #-4]!\n\t"
+#define STRLIB_WIDE ""
+#endif
+#define STRLIB_STEP_UP(out, next)                                                                                     \
+  "ldr" STRLIB_WIDE " " next ", [%[s]], #4\n\t" STRLIB_TOWARD_LOW STRLIB_WIDE " " out ", " out                        \
+  ", %[lo]\n\torr" STRLIB_WIDE " " out ", " out ", " next ", " STRLIB_TOWARD_HIGH " %[hi]\n\tstr" STRLIB_WIDE " " out \
+  ", [%[d]], #4\n\t"
+#define STRLIB_STEP_DOWN(out, prev)                                                                                  \
+  "ldr" STRLIB_WIDE " " prev ", [%[s], #-4]!\n\t" STRLIB_TOWARD_HIGH STRLIB_WIDE " " out ", " out                    \
+  ", %[hi]\n\torr" STRLIB_WIDE " " out ", " out ", " prev ", " STRLIB_TOWARD_LOW " %[lo]\n\tstr" STRLIB_WIDE " " out \
+  ", [%[d], #-4]!\n\t"
 template <unsigned kOff>
 [[gnu::always_inline]] inline void turns_up_merged(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t rest) {
   const Bytes* from = s - kOff;
@@ -928,6 +950,201 @@ template <std::size_t K>
   return fill_long(d, w, n);
 }
 
+#if defined(__OPTIMIZE_SIZE__) && defined(__thumb2__) && defined(__ARM_FEATURE_UNALIGNED) && \
+    defined(__ARM_ARCH_PROFILE) && __ARM_ARCH_PROFILE == 'M'
+// Built for size on an M-profile core (Cortex-M3, M4F): each routine is one
+// short pass of its own, in line, with no helper call and no table. Blocks
+// below 32 bytes are single words, unaligned, counted down from the end, the
+// first word (which the others overlap) apart; memcpy's and memset's longer
+// ones are 16 bytes a turn through four registers into a word-aligned
+// destination (STM), the first and last 16 bytes stored apart, overlapping
+// the turns; memmove moves single words in the direction the overlap
+// needs, then its last 0 to 3 bytes one at a time. The registers the turns
+// take are saved on their path alone, so that a short call sets up no frame.
+inline constexpr bool kCompact = true;
+
+[[gnu::always_inline]] inline void compact_copy(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  asm volatile(
+      "cmp %[n], #32\n\t"
+      "bhs .Ll%=\n\t"
+      "subs %[n], #4\n\t"
+      "blo .Lb%=\n\t"
+      // 4 to 31 bytes: the first word loaded, the others down from the
+      // last, which ends the block.
+      "ldr r3, [%[s]]\n"
+      "1:\tldr r12, [%[s], %[n]]\n\t"
+      "str r12, [%[d], %[n]]\n\t"
+      "subs %[n], #4\n\t"
+      "bhi 1b\n\t"
+      "str r3, [%[d]]\n\t"
+      "b .Le%=\n"
+      // Below 4: the first and last halfwords, or the one byte.
+      ".Lb%=:\tadds %[n], #4\n\t"
+      "beq .Le%=\n\t"
+      "subs %[n], #2\n\t"
+      "blo 2f\n\t"
+      "ldrh r3, [%[s]]\n\t"
+      "ldrh r12, [%[s], %[n]]\n\t"
+      "strh r3, [%[d]]\n\t"
+      "strh r12, [%[d], %[n]]\n\t"
+      "b .Le%=\n"
+      "2:\tldrb r3, [%[s]]\n\t"
+      "strb r3, [%[d]]\n\t"
+      "b .Le%=\n"
+      // 32 and more: the first word, then from the destination's next word
+      // boundary on, 16 bytes a turn (LDM too where the source is then
+      // aligned), then the last 16 bytes.
+      ".Ll%=:\tpush {r4, r5, r6}\n\t"
+      "ldr r3, [%[s]]\n\t"
+      "str r3, [%[d]]\n\t"
+      "negs r3, %[d]\n\t"
+      "and r3, r3, #3\n\t"
+      "add r12, %[d], r3\n\t"
+      "adds %[s], r3\n\t"
+      "subs %[n], r3\n\t"
+      "subs %[n], #16\n\t"
+      "lsls r3, %[s], #30\n\t"
+      "bne 4f\n"
+      "3:\tldmia %[s]!, {r3, r4, r5, r6}\n\t"
+      "stmia r12!, {r3, r4, r5, r6}\n\t"
+      "subs %[n], #16\n\t"
+      "bhs 3b\n\t"
+      "b 5f\n"
+      "4:\tldr r3, [%[s]]\n\t"
+      "ldr r4, [%[s], #4]\n\t"
+      "ldr r5, [%[s], #8]\n\t"
+      "ldr r6, [%[s], #12]\n\t"
+      "adds %[s], #16\n\t"
+      "stmia r12!, {r3, r4, r5, r6}\n\t"
+      "subs %[n], #16\n\t"
+      "bhs 4b\n"
+      // n + 16 bytes are left, 0 to 15: the block's last 16 start n bytes
+      // from here.
+      "5:\tadds %[s], %[n]\n\t"
+      "add %[n], r12\n\t"
+      "ldr r3, [%[s]]\n\t"
+      "ldr r4, [%[s], #4]\n\t"
+      "ldr r5, [%[s], #8]\n\t"
+      "ldr r6, [%[s], #12]\n\t"
+      "str r3, [%[n]]\n\t"
+      "str r4, [%[n], #4]\n\t"
+      "str r5, [%[n], #8]\n\t"
+      "str r6, [%[n], #12]\n\t"
+      "pop {r4, r5, r6}\n"
+      ".Le%=:"
+      : [s] "+l"(s), [n] "+l"(n)
+      : [d] "l"(d)
+      : "r3", "r12", "cc", "memory");
+}
+
+// Right for any overlap: the lowest word first when d - s >= n (d below s,
+// or the blocks apart), each loaded before it is stored, and the highest
+// first otherwise.
+[[gnu::always_inline]] inline void compact_move(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  asm volatile(
+      "subs r3, %[d], %[s]\n\t"
+      "cmp r3, %[n]\n\t"
+      "bhs .Lup%=\n\t"
+      "subs %[n], #4\n\t"
+      "blo 2f\n"
+      "1:\tldr r3, [%[s], %[n]]\n\t"
+      "str r3, [%[d], %[n]]\n\t"
+      "subs %[n], #4\n\t"
+      "bhs 1b\n"
+      // The first 0 to 3 bytes, the highest first.
+      "2:\tadds %[n], #4\n\t"
+      "beq .Le%=\n"
+      "3:\tsubs %[n], #1\n\t"
+      "ldrb r3, [%[s], %[n]]\n\t"
+      "strb r3, [%[d], %[n]]\n\t"
+      "bne 3b\n\t"
+      "b .Le%=\n"
+      ".Lup%=:\tmov r12, %[d]\n\t"
+      "subs %[n], #4\n\t"
+      "blo 5f\n"
+      "4:\tldr r3, [%[s]], #4\n\t"
+      "str r3, [r12], #4\n\t"
+      "subs %[n], #4\n\t"
+      "bhs 4b\n"
+      "5:\tadds %[n], #4\n\t"
+      "beq .Le%=\n"
+      "6:\tldrb r3, [%[s]], #1\n\t"
+      "strb r3, [r12], #1\n\t"
+      "subs %[n], #1\n\t"
+      "bne 6b\n"
+      ".Le%=:"
+      : [s] "+l"(s), [n] "+l"(n)
+      : [d] "l"(d)
+      : "r3", "r12", "cc", "memory");
+}
+
+// n bytes of w, a pattern of period 4 at d (memset's byte four times, or
+// memset32's word at a word boundary).
+[[gnu::always_inline]] inline void compact_fill(Bytes* dst, Word word, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register Word w asm("r1") = word;
+  register std::size_t n asm("r2") = size;
+  asm volatile(
+      "subs %[n], #4\n\t"
+      "blo .Lb%=\n\t"
+      "cmp %[n], #28\n\t"
+      "bhs .Ll%=\n"
+      // 4 to 31 bytes: words down from the last, which ends the block, then
+      // the first.
+      "1:\tstr %[w], [%[d], %[n]]\n\t"
+      "subs %[n], #4\n\t"
+      "bhi 1b\n\t"
+      "str %[w], [%[d]]\n\t"
+      "b .Le%=\n"
+      // Below 4: the last byte, and the first halfword before it.
+      ".Lb%=:\tadds %[n], #3\n\t"
+      "bmi .Le%=\n\t"
+      "strb %[w], [%[d], %[n]]\n\t"
+      "it ne\n\t"
+      "strhne %[w], [%[d]]\n\t"
+      "b .Le%=\n"
+      // 32 and more: the first and last words, and from the destination's
+      // next word boundary on 16 bytes a turn, then the 16 before the last
+      // word.
+      ".Ll%=:\tpush {r4, r5}\n\t"
+      "str %[w], [%[d]]\n\t"
+      "str %[w], [%[d], %[n]]\n\t"
+      "mov r3, %[w]\n\t"
+      "mov r4, %[w]\n\t"
+      "mov r5, %[w]\n\t"
+      "add %[n], %[d]\n\t"
+      "adds r12, %[d], #4\n\t"
+      "bic r12, r12, #3\n\t"
+      "sub %[n], %[n], r12\n\t"
+      "subs %[n], #16\n"
+      "2:\tstmia r12!, {%[w], r3, r4, r5}\n\t"
+      "subs %[n], #16\n\t"
+      "bhs 2b\n\t"
+      "add %[n], r12\n\t"
+      "str %[w], [%[n]]\n\t"
+      "str %[w], [%[n], #4]\n\t"
+      "str %[w], [%[n], #8]\n\t"
+      "str %[w], [%[n], #12]\n\t"
+      "pop {r4, r5}\n"
+      ".Le%=:"
+      : [n] "+l"(n)
+      : [d] "l"(d), [w] "l"(w)
+      : "r3", "r12", "cc", "memory");
+}
+#else
+inline constexpr bool kCompact = false;
+// Never called: kCompact is false.
+inline void compact_copy(Bytes*, const Bytes*, std::size_t) {}
+inline void compact_move(Bytes*, const Bytes*, std::size_t) {}
+inline void compact_fill(Bytes*, Word, std::size_t) {}
+#endif
+
 }  // namespace
 
 namespace strlib {
@@ -935,6 +1152,10 @@ namespace strlib {
 void* memset(void* dst, int value, std::size_t n) {
   if (!kTurns) return portable::fill(dst, value, n);
   check_block(dst, n, true);
+  if constexpr (kCompact) {
+    compact_fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * 0x01010101u, n);
+    return dst;
+  }
   if (kUnaligned && n > kShort && unit_takes_long()) return unit::fill(dst, value, n);
   return fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * 0x01010101u, n);
 }
@@ -944,6 +1165,10 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
   const auto* s = static_cast<const Bytes*>(src);
+  if constexpr (kCompact) {
+    compact_copy(d, s, n);
+    return dst;
+  }
 #if defined(STRLIB_ARM_TABLES)
   if (n >= kTable) {
     if (unit_takes_long()) return unit::copy(dst, src, n);
@@ -962,6 +1187,11 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
 }
 
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
+  if constexpr (kCompact) {
+    check_block(dst, n * sizeof *dst, true);
+    compact_fill(reinterpret_cast<Bytes*>(dst), static_cast<Word>(value), n * sizeof *dst);
+    return dst;
+  }
   if (!kTurns || n < 2) return portable::fill32(dst, value, n);
   check_block(dst, n * sizeof *dst, true);
   fill(reinterpret_cast<Bytes*>(dst), static_cast<Word>(value), n * sizeof *dst);
@@ -969,6 +1199,12 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 }
 
 void* memmove(void* dst, const void* src, std::size_t n) {
+  if constexpr (kCompact) {
+    check_block(src, n, false);
+    check_block(dst, n, true);
+    compact_move(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
+    return dst;
+  }
 #ifdef STRLIB_ARM_TABLES
   check_block(src, n, false);
   check_block(dst, n, true);
