@@ -41,6 +41,11 @@ inline constexpr bool kTurns = false;
 
 inline constexpr std::size_t kTurn = 32;
 
+#if defined(__ARM_ARCH_PROFILE) && __ARM_ARCH_PROFILE == 'M'
+// Cortex-M3 and M4F: firmware, whose code size counts as much as its speed.
+#define STRLIB_ARM_M_PROFILE 1
+#endif
+
 // The turns' eight registers are r3-r6, r8-r10 and r12: none of them is a
 // frame pointer (r7 in Thumb code, r11 in ARM code), so that unoptimised
 // code can keep one. The merges need a ninth, lr.
@@ -510,9 +515,16 @@ template <std::size_t K>
 // code for n below 4, or into a row of single-word copies at the entry that
 // leaves (n - 1) / 4 of them to run; the last word, overlapping the others,
 // is moved apart. A call costs one or two tests, the branch and two
-// instructions a word: no size tests beyond it, no loop, no frame.
+// instructions a word: no size tests beyond it, no loop, no frame. On the
+// M-profile the table stops at 64 bytes, and memmove takes none (its two
+// rows and tables cost 500 bytes): there the longer blocks' passes cost
+// about 20 instructions more a call than the row, and half the code.
+#ifdef STRLIB_ARM_M_PROFILE
+inline constexpr std::size_t kTable = 64;
+#else
 inline constexpr std::size_t kTable = 128;
-// The row's length: words 0 to 30 of a 127-byte block.
+#endif
+// The row's length: words 0 to kRow - 1 of a kTable - 1 byte block.
 inline constexpr std::size_t kRow = (kTable - 2) / 4;
 // TBB's table for n = 4 up to kTable - 1, row R at label .Lrow%= and each of
 // its copies being 2 * kHalves bytes long. Each entry is a count of halfwords
@@ -817,7 +829,7 @@ inline void row_up(Bytes*, const Bytes*, std::size_t) {}
 // Each returns d.
 // They are called for n >= kLong alone, which spares them the tests of the
 // shorter sizes.
-#ifdef STRLIB_ARM_TABLES
+#if defined(STRLIB_ARM_TABLES) && !defined(STRLIB_ARM_M_PROFILE)
 inline constexpr std::size_t kLong = kTable;
 #else
 inline constexpr std::size_t kLong = kShort + 1;
@@ -1205,7 +1217,7 @@ void* memmove(void* dst, const void* src, std::size_t n) {
     compact_move(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
     return dst;
   }
-#ifdef STRLIB_ARM_TABLES
+#if defined(STRLIB_ARM_TABLES) && !defined(STRLIB_ARM_M_PROFILE)
   check_block(src, n, false);
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
