@@ -10,11 +10,14 @@
 // them (ARMv6 and later, on normal memory; never LDM), and as aligned words
 // merged with shifts elsewhere (ARMv5TE, or -mno-unaligned-access): the
 // barrel shifter makes each merge two instructions. Short blocks take no
-// turn: below 128 bytes in Thumb-2 code with misaligned access, one table
-// branch into a row of word copies; below 32 bytes in ARM code without it,
-// a computed jump into a row of byte copies. The bytes before the first
-// turn, and the words and bytes after the last one, are moved by the bits
-// of their count or through such rows. Thumb-1 code (ARMv6-M, or -mthumb on
+// turn: below 128 bytes in Thumb-2 code with misaligned access (memcpy's
+// below 64 on the M-profile, memmove's up to 32 there by their first and
+// last words), one table branch into a row of word copies; below 32 bytes
+// in ARM code without it, a computed jump into a row of byte copies. The
+// bytes before the first turn, and the words and bytes after the last one,
+// are moved by the bits of their count or through such rows. Built for size
+// on the M-profile, each routine is instead one small pass of its own
+// (compact_copy and the others below). Thumb-1 code (ARMv6-M, or -mthumb on
 // ARMv5TE) has no such LDM and STM: there the portable passes do it all.
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
