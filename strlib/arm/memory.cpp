@@ -755,6 +755,77 @@ inline void row_down(Bytes*, const Bytes*, std::size_t) {}
 inline void row_up(Bytes*, const Bytes*, std::size_t) {}
 #endif
 
+#if defined(STRLIB_ARM_M_PROFILE) && defined(STRLIB_ARM_TURNS) && defined(__ARM_FEATURE_UNALIGNED)
+// memmove's blocks of at most kShort bytes on the M-profile: as below, each
+// size's words in as few registers as it needs, saved on its own path (the
+// compiler's saves eight on every call), and 8 to 16 bytes in four words.
+[[gnu::always_inline]] inline void move_short(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  asm volatile(
+      "cmp %[n], #8\n\t"
+      "blo .Lb%=\n\t"
+      "add r12, %[s], %[n]\n\t"
+      "cmp %[n], #16\n\t"
+      "add %[n], %[d], %[n]\n\t"
+      "bhi .Lw%=\n\t"
+      // 8 to 16: the first two words and the last two.
+      "push {r4, r5}\n\t"
+      "ldr r3, [%[s]]\n\t"
+      "ldr r4, [%[s], #4]\n\t"
+      "ldr r5, [r12, #-8]\n\t"
+      "ldr r12, [r12, #-4]\n\t"
+      "str r3, [%[d]]\n\t"
+      "str r4, [%[d], #4]\n\t"
+      "str r5, [%[n], #-8]\n\t"
+      "str r12, [%[n], #-4]\n\t"
+      "pop {r4, r5}\n\t"
+      "b .Le%=\n"
+      // 17 to 32: the first four words and the last four.
+      ".Lw%=:\tpush {r4, r5, r6, r8, r9}\n\t"
+      "ldr r3, [%[s]]\n\t"
+      "ldr r4, [%[s], #4]\n\t"
+      "ldr r5, [%[s], #8]\n\t"
+      "ldr r6, [%[s], #12]\n\t"
+      "ldr r8, [r12, #-16]\n\t"
+      "ldr r9, [r12, #-12]\n\t"
+      "ldr %[s], [r12, #-8]\n\t"
+      "ldr r12, [r12, #-4]\n\t"
+      "str r3, [%[d]]\n\t"
+      "str r4, [%[d], #4]\n\t"
+      "str r5, [%[d], #8]\n\t"
+      "str r6, [%[d], #12]\n\t"
+      "str r8, [%[n], #-16]\n\t"
+      "str r9, [%[n], #-12]\n\t"
+      "str %[s], [%[n], #-8]\n\t"
+      "str r12, [%[n], #-4]\n\t"
+      "pop {r4, r5, r6, r8, r9}\n\t"
+      "b .Le%=\n"
+      // Below 8: the first and last words, or halfwords, or the one byte.
+      ".Lb%=:\tsubs r3, %[n], #4\n\t"
+      "blo 1f\n\t"
+      "ldr r12, [%[s]]\n\t"
+      "ldr %[s], [%[s], r3]\n\t"
+      "str r12, [%[d]]\n\t"
+      "str %[s], [%[d], r3]\n\t"
+      "b .Le%=\n"
+      "1:\tsubs r3, %[n], #2\n\t"
+      "blo 2f\n\t"
+      "ldrh r12, [%[s]]\n\t"
+      "ldrh %[s], [%[s], r3]\n\t"
+      "strh r12, [%[d]]\n\t"
+      "strh %[s], [%[d], r3]\n\t"
+      "b .Le%=\n"
+      "2:\tcbz %[n], .Le%=\n\t"
+      "ldrb r3, [%[s]]\n\t"
+      "strb r3, [%[d]]\n"
+      ".Le%=:"
+      : [s] "+l"(s), [n] "+l"(n)
+      : [d] "l"(d)
+      : "r3", "r12", "cc", "memory");
+}
+#else
 [[gnu::always_inline]] inline void move_short(Bytes* d, const Bytes* s, std::size_t n) {
   if (n >= 4 * kWord) return move_words_ends<4>(d, s, n);
   if (n >= 2 * kWord) return move_words_ends<2>(d, s, n);
@@ -762,6 +833,7 @@ inline void row_up(Bytes*, const Bytes*, std::size_t) {}
   if (n >= 2) return strlib::detail::move_ends<std::uint16_t>(d, s, n);
   if (n) *d = *s;
 }
+#endif
 
 // Lowest address first, each turn and group loaded before it is stored: also
 // right for an overlap with d below s.
@@ -1227,6 +1299,14 @@ void* memmove(void* dst, const void* src, std::size_t n) {
   const auto* s = static_cast<const Bytes*>(src);
   if (n >= kTable) return move_apart(d, s, n);
   move_table(d, s, n);
+  return dst;
+#elif defined(STRLIB_ARM_TABLES)
+  check_block(src, n, false);
+  check_block(dst, n, true);
+  auto* d = static_cast<Bytes*>(dst);
+  const auto* s = static_cast<const Bytes*>(src);
+  if (n > kShort) return move_apart(d, s, n);
+  move_short(d, s, n);
   return dst;
 #endif
   if constexpr (kUnaligned && kTurns)
