@@ -10,11 +10,14 @@
 // them (ARMv6 and later, on normal memory; never LDM), and as aligned words
 // merged with shifts elsewhere (ARMv5TE, or -mno-unaligned-access): the
 // barrel shifter makes each merge two instructions. Short blocks take no
-// turn: below 128 bytes in Thumb-2 code with misaligned access, one table
-// branch into a row of word copies; below 32 bytes in ARM code without it,
-// a computed jump into a row of byte copies. The bytes before the first
-// turn, and the words and bytes after the last one, are moved by the bits
-// of their count or through such rows. Thumb-1 code (ARMv6-M, or -mthumb on
+// turn: below 128 bytes in Thumb-2 code with misaligned access (memcpy's
+// below 64 on the M-profile, memmove's up to 32 there by their first and
+// last words), one table branch into a row of word copies; below 32 bytes
+// in ARM code without it, a computed jump into a row of byte copies. The
+// bytes before the first turn, and the words and bytes after the last one,
+// are moved by the bits of their count or through such rows. Built for size
+// on the M-profile, each routine is instead one small pass of its own
+// (compact_copy and the others below). Thumb-1 code (ARMv6-M, or -mthumb on
 // ARMv5TE) has no such LDM and STM: there the portable passes do it all.
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
@@ -41,6 +44,11 @@ inline constexpr bool kTurns = false;
 #endif
 
 inline constexpr std::size_t kTurn = 32;
+
+#if defined(__ARM_ARCH_PROFILE) && __ARM_ARCH_PROFILE == 'M'
+// Cortex-M3 and M4F: firmware, whose code size counts as much as its speed.
+#define STRLIB_ARM_M_PROFILE 1
+#endif
 
 // The turns' eight registers are r3-r6, r8-r10 and r12: none of them is a
 // frame pointer (r7 in Thumb code, r11 in ARM code), so that unoptimised
@@ -147,10 +155,26 @@ inline constexpr std::size_t kTurn = 32;
 // After the turns, the merged passes also move the words of the rest
 // (rest < kTurn bytes; its last rest % 4 bytes are left), by a computed
 // jump into a row of 7 merges of 16 bytes each: (31 - rest) / 4 of them
-// skipped, so that bit 2 of 31 - rest is the skip's parity. ADD to pc reads
-// pc as the ADD's address plus 8, past one unexecuted NOP. The row carries
+// skipped, so that bit 2 of 31 - rest is the skip's parity. The row carries
 // the aligned word in r3 and r5 (up) or lr and r3 (down) by turns: an odd
-// number skipped starts it with the word in the second one.
+// number skipped starts it with the word in the second one. In ARM code ADD
+// to pc reads pc as the ADD's address plus 8, past one unexecuted NOP; in
+// Thumb-2 code (-mno-unaligned-access on ARMv7-M) pc takes an address made
+// from the row's own, each of its instructions forced to 32 bits.
+#ifdef __thumb__
+#define STRLIB_WORD_ROW_ENTRY(carry, second) \
+  "rsb r4, %[rest], #31\n\t"                 \
+  "bic r4, r4, #3\n\t"                       \
+  "tst r4, #4\n\t"                           \
+  "it ne\n\t"                                \
+  "movne " second ", " carry                 \
+  "\n\t"                                     \
+  "adr.w r6, 2f\n\t"                         \
+  "add.w r4, r6, r4, lsl #2\n\t"             \
+  "mov pc, r4\n"                             \
+  "2:\t"
+#define STRLIB_WIDE ".w"
+#else
 #define STRLIB_WORD_ROW_ENTRY(carry, second) \
   "rsb r4, %[rest], #31\n\t"                 \
   "bic r4, r4, #3\n\t"                       \
@@ -159,10 +183,16 @@ inline constexpr std::size_t kTurn = 32;
   "\n\t"                                     \
   "add pc, pc, r4, lsl #2\n\t"               \
   "nop\n\t"
-#define STRLIB_STEP_UP(out, next) \
-  "ldr " next ", [%[s]], #4\n\t" STRLIB_MERGE_UP(out, next) "str " out ", [%[d]], #4\n\t"
-#define STRLIB_STEP_DOWN(out, prev) \
-  "ldr " prev ", [%[s], #-4]!\n\t" STRLIB_MERGE_DOWN(out, prev) "str " out ", [%[d], #-4]!\n\t"
+#define STRLIB_WIDE ""
+#endif
+#define STRLIB_STEP_UP(out, next)                                                                                     \
+  "ldr" STRLIB_WIDE " " next ", [%[s]], #4\n\t" STRLIB_TOWARD_LOW STRLIB_WIDE " " out ", " out                        \
+  ", %[lo]\n\torr" STRLIB_WIDE " " out ", " out ", " next ", " STRLIB_TOWARD_HIGH " %[hi]\n\tstr" STRLIB_WIDE " " out \
+  ", [%[d]], #4\n\t"
+#define STRLIB_STEP_DOWN(out, prev)                                                                                  \
+  "ldr" STRLIB_WIDE " " prev ", [%[s], #-4]!\n\t" STRLIB_TOWARD_HIGH STRLIB_WIDE " " out ", " out                    \
+  ", %[hi]\n\torr" STRLIB_WIDE " " out ", " out ", " prev ", " STRLIB_TOWARD_LOW " %[lo]\n\tstr" STRLIB_WIDE " " out \
+  ", [%[d], #-4]!\n\t"
 template <unsigned kOff>
 [[gnu::always_inline]] inline void turns_up_merged(Bytes*& d, const Bytes*& s, std::size_t n, std::size_t rest) {
   const Bytes* from = s - kOff;
@@ -489,9 +519,16 @@ template <std::size_t K>
 // code for n below 4, or into a row of single-word copies at the entry that
 // leaves (n - 1) / 4 of them to run; the last word, overlapping the others,
 // is moved apart. A call costs one or two tests, the branch and two
-// instructions a word: no size tests beyond it, no loop, no frame.
+// instructions a word: no size tests beyond it, no loop, no frame. On the
+// M-profile the table stops at 64 bytes, and memmove takes none (its two
+// rows and tables cost 500 bytes): there the longer blocks' passes cost
+// about 20 instructions more a call than the row, and half the code.
+#ifdef STRLIB_ARM_M_PROFILE
+inline constexpr std::size_t kTable = 64;
+#else
 inline constexpr std::size_t kTable = 128;
-// The row's length: words 0 to 30 of a 127-byte block.
+#endif
+// The row's length: words 0 to kRow - 1 of a kTable - 1 byte block.
 inline constexpr std::size_t kRow = (kTable - 2) / 4;
 // TBB's table for n = 4 up to kTable - 1, row R at label .Lrow%= and each of
 // its copies being 2 * kHalves bytes long. Each entry is a count of halfwords
@@ -719,6 +756,77 @@ inline void row_down(Bytes*, const Bytes*, std::size_t) {}
 inline void row_up(Bytes*, const Bytes*, std::size_t) {}
 #endif
 
+#if defined(STRLIB_ARM_M_PROFILE) && defined(STRLIB_ARM_TURNS) && defined(__ARM_FEATURE_UNALIGNED)
+// memmove's blocks of at most kShort bytes on the M-profile: as below, each
+// size's words in as few registers as it needs, saved on its own path (the
+// compiler's saves eight on every call), and 8 to 16 bytes in four words.
+[[gnu::always_inline]] inline void move_short(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  asm volatile(
+      "cmp %[n], #8\n\t"
+      "blo .Lb%=\n\t"
+      "add r12, %[s], %[n]\n\t"
+      "cmp %[n], #16\n\t"
+      "add %[n], %[d], %[n]\n\t"
+      "bhi .Lw%=\n\t"
+      // 8 to 16: the first two words and the last two.
+      "push {r4, r5}\n\t"
+      "ldr r3, [%[s]]\n\t"
+      "ldr r4, [%[s], #4]\n\t"
+      "ldr r5, [r12, #-8]\n\t"
+      "ldr r12, [r12, #-4]\n\t"
+      "str r3, [%[d]]\n\t"
+      "str r4, [%[d], #4]\n\t"
+      "str r5, [%[n], #-8]\n\t"
+      "str r12, [%[n], #-4]\n\t"
+      "pop {r4, r5}\n\t"
+      "b .Le%=\n"
+      // 17 to 32: the first four words and the last four.
+      ".Lw%=:\tpush {r4, r5, r6, r8, r9}\n\t"
+      "ldr r3, [%[s]]\n\t"
+      "ldr r4, [%[s], #4]\n\t"
+      "ldr r5, [%[s], #8]\n\t"
+      "ldr r6, [%[s], #12]\n\t"
+      "ldr r8, [r12, #-16]\n\t"
+      "ldr r9, [r12, #-12]\n\t"
+      "ldr %[s], [r12, #-8]\n\t"
+      "ldr r12, [r12, #-4]\n\t"
+      "str r3, [%[d]]\n\t"
+      "str r4, [%[d], #4]\n\t"
+      "str r5, [%[d], #8]\n\t"
+      "str r6, [%[d], #12]\n\t"
+      "str r8, [%[n], #-16]\n\t"
+      "str r9, [%[n], #-12]\n\t"
+      "str %[s], [%[n], #-8]\n\t"
+      "str r12, [%[n], #-4]\n\t"
+      "pop {r4, r5, r6, r8, r9}\n\t"
+      "b .Le%=\n"
+      // Below 8: the first and last words, or halfwords, or the one byte.
+      ".Lb%=:\tsubs r3, %[n], #4\n\t"
+      "blo 1f\n\t"
+      "ldr r12, [%[s]]\n\t"
+      "ldr %[s], [%[s], r3]\n\t"
+      "str r12, [%[d]]\n\t"
+      "str %[s], [%[d], r3]\n\t"
+      "b .Le%=\n"
+      "1:\tsubs r3, %[n], #2\n\t"
+      "blo 2f\n\t"
+      "ldrh r12, [%[s]]\n\t"
+      "ldrh %[s], [%[s], r3]\n\t"
+      "strh r12, [%[d]]\n\t"
+      "strh %[s], [%[d], r3]\n\t"
+      "b .Le%=\n"
+      "2:\tcbz %[n], .Le%=\n\t"
+      "ldrb r3, [%[s]]\n\t"
+      "strb r3, [%[d]]\n"
+      ".Le%=:"
+      : [s] "+l"(s), [n] "+l"(n)
+      : [d] "l"(d)
+      : "r3", "r12", "cc", "memory");
+}
+#else
 [[gnu::always_inline]] inline void move_short(Bytes* d, const Bytes* s, std::size_t n) {
   if (n >= 4 * kWord) return move_words_ends<4>(d, s, n);
   if (n >= 2 * kWord) return move_words_ends<2>(d, s, n);
@@ -726,6 +834,7 @@ inline void row_up(Bytes*, const Bytes*, std::size_t) {}
   if (n >= 2) return strlib::detail::move_ends<std::uint16_t>(d, s, n);
   if (n) *d = *s;
 }
+#endif
 
 // Lowest address first, each turn and group loaded before it is stored: also
 // right for an overlap with d below s.
@@ -796,7 +905,7 @@ inline void row_up(Bytes*, const Bytes*, std::size_t) {}
 // Each returns d.
 // They are called for n >= kLong alone, which spares them the tests of the
 // shorter sizes.
-#ifdef STRLIB_ARM_TABLES
+#if defined(STRLIB_ARM_TABLES) && !defined(STRLIB_ARM_M_PROFILE)
 inline constexpr std::size_t kLong = kTable;
 #else
 inline constexpr std::size_t kLong = kShort + 1;
@@ -929,6 +1038,201 @@ template <std::size_t K>
   return fill_long(d, w, n);
 }
 
+#if defined(__OPTIMIZE_SIZE__) && defined(__thumb2__) && defined(__ARM_FEATURE_UNALIGNED) && \
+    defined(__ARM_ARCH_PROFILE) && __ARM_ARCH_PROFILE == 'M'
+// Built for size on an M-profile core (Cortex-M3, M4F): each routine is one
+// short pass of its own, in line, with no helper call and no table. Blocks
+// below 32 bytes are single words, unaligned, counted down from the end, the
+// first word (which the others overlap) apart; memcpy's and memset's longer
+// ones are 16 bytes a turn through four registers into a word-aligned
+// destination (STM), the first and last 16 bytes stored apart, overlapping
+// the turns; memmove moves single words in the direction the overlap
+// needs, then its last 0 to 3 bytes one at a time. The registers the turns
+// take are saved on their path alone, so that a short call sets up no frame.
+inline constexpr bool kCompact = true;
+
+[[gnu::always_inline]] inline void compact_copy(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  asm volatile(
+      "cmp %[n], #32\n\t"
+      "bhs .Ll%=\n\t"
+      "subs %[n], #4\n\t"
+      "blo .Lb%=\n\t"
+      // 4 to 31 bytes: the first word loaded, the others down from the
+      // last, which ends the block.
+      "ldr r3, [%[s]]\n"
+      "1:\tldr r12, [%[s], %[n]]\n\t"
+      "str r12, [%[d], %[n]]\n\t"
+      "subs %[n], #4\n\t"
+      "bhi 1b\n\t"
+      "str r3, [%[d]]\n\t"
+      "b .Le%=\n"
+      // Below 4: the first and last halfwords, or the one byte.
+      ".Lb%=:\tadds %[n], #4\n\t"
+      "beq .Le%=\n\t"
+      "subs %[n], #2\n\t"
+      "blo 2f\n\t"
+      "ldrh r3, [%[s]]\n\t"
+      "ldrh r12, [%[s], %[n]]\n\t"
+      "strh r3, [%[d]]\n\t"
+      "strh r12, [%[d], %[n]]\n\t"
+      "b .Le%=\n"
+      "2:\tldrb r3, [%[s]]\n\t"
+      "strb r3, [%[d]]\n\t"
+      "b .Le%=\n"
+      // 32 and more: the first word, then from the destination's next word
+      // boundary on, 16 bytes a turn (LDM too where the source is then
+      // aligned), then the last 16 bytes.
+      ".Ll%=:\tpush {r4, r5, r6}\n\t"
+      "ldr r3, [%[s]]\n\t"
+      "str r3, [%[d]]\n\t"
+      "negs r3, %[d]\n\t"
+      "and r3, r3, #3\n\t"
+      "add r12, %[d], r3\n\t"
+      "adds %[s], r3\n\t"
+      "subs %[n], r3\n\t"
+      "subs %[n], #16\n\t"
+      "lsls r3, %[s], #30\n\t"
+      "bne 4f\n"
+      "3:\tldmia %[s]!, {r3, r4, r5, r6}\n\t"
+      "stmia r12!, {r3, r4, r5, r6}\n\t"
+      "subs %[n], #16\n\t"
+      "bhs 3b\n\t"
+      "b 5f\n"
+      "4:\tldr r3, [%[s]]\n\t"
+      "ldr r4, [%[s], #4]\n\t"
+      "ldr r5, [%[s], #8]\n\t"
+      "ldr r6, [%[s], #12]\n\t"
+      "adds %[s], #16\n\t"
+      "stmia r12!, {r3, r4, r5, r6}\n\t"
+      "subs %[n], #16\n\t"
+      "bhs 4b\n"
+      // n + 16 bytes are left, 0 to 15: the block's last 16 start n bytes
+      // from here.
+      "5:\tadds %[s], %[n]\n\t"
+      "add %[n], r12\n\t"
+      "ldr r3, [%[s]]\n\t"
+      "ldr r4, [%[s], #4]\n\t"
+      "ldr r5, [%[s], #8]\n\t"
+      "ldr r6, [%[s], #12]\n\t"
+      "str r3, [%[n]]\n\t"
+      "str r4, [%[n], #4]\n\t"
+      "str r5, [%[n], #8]\n\t"
+      "str r6, [%[n], #12]\n\t"
+      "pop {r4, r5, r6}\n"
+      ".Le%=:"
+      : [s] "+l"(s), [n] "+l"(n)
+      : [d] "l"(d)
+      : "r3", "r12", "cc", "memory");
+}
+
+// Right for any overlap: the lowest word first when d - s >= n (d below s,
+// or the blocks apart), each loaded before it is stored, and the highest
+// first otherwise.
+[[gnu::always_inline]] inline void compact_move(Bytes* dst, const Bytes* src, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register const Bytes* s asm("r1") = src;
+  register std::size_t n asm("r2") = size;
+  asm volatile(
+      "subs r3, %[d], %[s]\n\t"
+      "cmp r3, %[n]\n\t"
+      "bhs .Lup%=\n\t"
+      "subs %[n], #4\n\t"
+      "blo 2f\n"
+      "1:\tldr r3, [%[s], %[n]]\n\t"
+      "str r3, [%[d], %[n]]\n\t"
+      "subs %[n], #4\n\t"
+      "bhs 1b\n"
+      // The first 0 to 3 bytes, the highest first.
+      "2:\tadds %[n], #4\n\t"
+      "beq .Le%=\n"
+      "3:\tsubs %[n], #1\n\t"
+      "ldrb r3, [%[s], %[n]]\n\t"
+      "strb r3, [%[d], %[n]]\n\t"
+      "bne 3b\n\t"
+      "b .Le%=\n"
+      ".Lup%=:\tmov r12, %[d]\n\t"
+      "subs %[n], #4\n\t"
+      "blo 5f\n"
+      "4:\tldr r3, [%[s]], #4\n\t"
+      "str r3, [r12], #4\n\t"
+      "subs %[n], #4\n\t"
+      "bhs 4b\n"
+      "5:\tadds %[n], #4\n\t"
+      "beq .Le%=\n"
+      "6:\tldrb r3, [%[s]], #1\n\t"
+      "strb r3, [r12], #1\n\t"
+      "subs %[n], #1\n\t"
+      "bne 6b\n"
+      ".Le%=:"
+      : [s] "+l"(s), [n] "+l"(n)
+      : [d] "l"(d)
+      : "r3", "r12", "cc", "memory");
+}
+
+// n bytes of w, a pattern of period 4 at d (memset's byte four times, or
+// memset32's word at a word boundary).
+[[gnu::always_inline]] inline void compact_fill(Bytes* dst, Word word, std::size_t size) {
+  register Bytes* d asm("r0") = dst;
+  register Word w asm("r1") = word;
+  register std::size_t n asm("r2") = size;
+  asm volatile(
+      "subs %[n], #4\n\t"
+      "blo .Lb%=\n\t"
+      "cmp %[n], #28\n\t"
+      "bhs .Ll%=\n"
+      // 4 to 31 bytes: words down from the last, which ends the block, then
+      // the first.
+      "1:\tstr %[w], [%[d], %[n]]\n\t"
+      "subs %[n], #4\n\t"
+      "bhi 1b\n\t"
+      "str %[w], [%[d]]\n\t"
+      "b .Le%=\n"
+      // Below 4: the last byte, and the first halfword before it.
+      ".Lb%=:\tadds %[n], #3\n\t"
+      "bmi .Le%=\n\t"
+      "strb %[w], [%[d], %[n]]\n\t"
+      "it ne\n\t"
+      "strhne %[w], [%[d]]\n\t"
+      "b .Le%=\n"
+      // 32 and more: the first and last words, and from the destination's
+      // next word boundary on 16 bytes a turn, then the 16 before the last
+      // word.
+      ".Ll%=:\tpush {r4, r5}\n\t"
+      "str %[w], [%[d]]\n\t"
+      "str %[w], [%[d], %[n]]\n\t"
+      "mov r3, %[w]\n\t"
+      "mov r4, %[w]\n\t"
+      "mov r5, %[w]\n\t"
+      "add %[n], %[d]\n\t"
+      "adds r12, %[d], #4\n\t"
+      "bic r12, r12, #3\n\t"
+      "sub %[n], %[n], r12\n\t"
+      "subs %[n], #16\n"
+      "2:\tstmia r12!, {%[w], r3, r4, r5}\n\t"
+      "subs %[n], #16\n\t"
+      "bhs 2b\n\t"
+      "add %[n], r12\n\t"
+      "str %[w], [%[n]]\n\t"
+      "str %[w], [%[n], #4]\n\t"
+      "str %[w], [%[n], #8]\n\t"
+      "str %[w], [%[n], #12]\n\t"
+      "pop {r4, r5}\n"
+      ".Le%=:"
+      : [n] "+l"(n)
+      : [d] "l"(d), [w] "l"(w)
+      : "r3", "r12", "cc", "memory");
+}
+#else
+inline constexpr bool kCompact = false;
+// Never called: kCompact is false.
+inline void compact_copy(Bytes*, const Bytes*, std::size_t) {}
+inline void compact_move(Bytes*, const Bytes*, std::size_t) {}
+inline void compact_fill(Bytes*, Word, std::size_t) {}
+#endif
+
 }  // namespace strlib::arm
 
 using namespace strlib::arm;
@@ -939,6 +1243,10 @@ namespace strlib {
 void* memset(void* dst, int value, std::size_t n) {
   if (!kTurns) return portable::fill(dst, value, n);
   check_block(dst, n, true);
+  if constexpr (kCompact) {
+    compact_fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * 0x01010101u, n);
+    return dst;
+  }
   if (kUnaligned && n > kShort && unit_takes_long()) return unit::fill(dst, value, n);
   return fill(static_cast<Bytes*>(dst), static_cast<Bytes>(value) * 0x01010101u, n);
 }
@@ -950,6 +1258,10 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
   const auto* s = static_cast<const Bytes*>(src);
+  if constexpr (kCompact) {
+    compact_copy(d, s, n);
+    return dst;
+  }
 #if defined(STRLIB_ARM_TABLES)
   if (n >= kTable) {
     if (unit_takes_long()) return unit::copy(dst, src, n);
@@ -970,6 +1282,11 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
 
 #if STRLIB_OBJECT(memset32)
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
+  if constexpr (kCompact) {
+    check_block(dst, n * sizeof *dst, true);
+    compact_fill(reinterpret_cast<Bytes*>(dst), static_cast<Word>(value), n * sizeof *dst);
+    return dst;
+  }
   if (!kTurns || n < 2) return portable::fill32(dst, value, n);
   check_block(dst, n * sizeof *dst, true);
   fill(reinterpret_cast<Bytes*>(dst), static_cast<Word>(value), n * sizeof *dst);
@@ -979,13 +1296,27 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 
 #if STRLIB_OBJECT(memmove)
 void* memmove(void* dst, const void* src, std::size_t n) {
-#ifdef STRLIB_ARM_TABLES
+  if constexpr (kCompact) {
+    check_block(src, n, false);
+    check_block(dst, n, true);
+    compact_move(static_cast<Bytes*>(dst), static_cast<const Bytes*>(src), n);
+    return dst;
+  }
+#if defined(STRLIB_ARM_TABLES) && !defined(STRLIB_ARM_M_PROFILE)
   check_block(src, n, false);
   check_block(dst, n, true);
   auto* d = static_cast<Bytes*>(dst);
   const auto* s = static_cast<const Bytes*>(src);
   if (n >= kTable) return move_apart(d, s, n);
   move_table(d, s, n);
+  return dst;
+#elif defined(STRLIB_ARM_TABLES)
+  check_block(src, n, false);
+  check_block(dst, n, true);
+  auto* d = static_cast<Bytes*>(dst);
+  const auto* s = static_cast<const Bytes*>(src);
+  if (n > kShort) return move_apart(d, s, n);
+  move_short(d, s, n);
   return dst;
 #endif
   if constexpr (kUnaligned && kTurns)
