@@ -18,7 +18,10 @@
 // are moved by the bits of their count or through such rows. Built for size
 // on the M-profile, each routine is instead one small pass of its own
 // (compact_copy and the others below). Thumb-1 code (ARMv6-M, or -mthumb on
-// ARMv5TE) has no such LDM and STM: there the portable passes do it all.
+// ARMv5TE) has no such LDM and STM: there the portable passes do it all, as
+// in a build for size without misaligned access (ARMv5TE, or
+// -mno-unaligned-access), whose merges the portable passes for size make in
+// a fraction of the code.
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
 #include "strlib/object.h"
@@ -36,7 +39,7 @@ namespace strlib::arm {
 using Bytes = unsigned char;
 using Word = std::uint32_t;
 
-#if !defined(__thumb__) || defined(__thumb2__)
+#if (!defined(__thumb__) || defined(__thumb2__)) && !(defined(__OPTIMIZE_SIZE__) && !defined(__ARM_FEATURE_UNALIGNED))
 #define STRLIB_ARM_TURNS 1
 inline constexpr bool kTurns = true;
 #else
