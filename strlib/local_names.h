@@ -7,8 +7,9 @@
 // set up for the PLT), and a pass through the PLT elsewhere.
 //
 // Each second name is an alias defined in the object of its routine:
-// STRLIB_LOCAL_BLOCK_NAMES (STRLIB_LOCAL_MEMSET and STRLIB_LOCAL_MEMCPY) in
-// each processor's memory.cpp, after memset and memcpy, and
+// STRLIB_LOCAL_BLOCK_NAMES (object.h: STRLIB_LOCAL_MEMSET and
+// STRLIB_LOCAL_MEMCPY, each in its routine's object) in each processor's
+// memory.cpp, after memset and memcpy, and
 // STRLIB_LOCAL_STRLEN in string.cpp, after strlen. aarch64's memory.cpp
 // takes STRLIB_LOCAL_MEMSET alone: its plain memcpy is a copy of the routine
 // (plain_names.cpp), with no jump.
@@ -65,6 +66,3 @@ static_assert(std::is_same_v<std::size_t, MangledSize>, "the aliases name std::s
   [[gnu::alias("_ZN6strlib6memcpyEPvPKv" STRLIB_MANGLED_SIZE)]] void* local_memcpy(void* dst, const void* src, \
                                                                                    std::size_t n) noexcept;    \
   }
-#define STRLIB_LOCAL_BLOCK_NAMES \
-  STRLIB_LOCAL_MEMSET            \
-  STRLIB_LOCAL_MEMCPY

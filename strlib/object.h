@@ -22,6 +22,20 @@
 #define STRLIB_OBJECT(name) 1
 #endif
 
+// memset's and memcpy's second names (local_names.h), each in its routine's
+// object alone, after the routines of a processor's memory.cpp.
+#if STRLIB_OBJECT(memset)
+#define STRLIB_LOCAL_MEMSET_HERE STRLIB_LOCAL_MEMSET
+#else
+#define STRLIB_LOCAL_MEMSET_HERE
+#endif
+#if STRLIB_OBJECT(memcpy)
+#define STRLIB_LOCAL_MEMCPY_HERE STRLIB_LOCAL_MEMCPY
+#else
+#define STRLIB_LOCAL_MEMCPY_HERE
+#endif
+#define STRLIB_LOCAL_BLOCK_NAMES STRLIB_LOCAL_MEMSET_HERE STRLIB_LOCAL_MEMCPY_HERE
+
 // The hidden symbol strlib::detail::NAME_object, which strlib::strlib and
 // strlib.pc name to the linker (--undefined) to bring in the object that
 // defines it from the archive, even where a library ahead of it already

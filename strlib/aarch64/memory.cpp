@@ -63,13 +63,9 @@ void* memmove(void* dst, const void* src, std::size_t n) { return vector::move<N
 
 }  // namespace strlib
 
-#if STRLIB_OBJECT(memset)
-STRLIB_LOCAL_MEMSET
-#endif
+STRLIB_LOCAL_MEMSET_HERE
 #ifdef STRLIB_ASAN
-#if STRLIB_OBJECT(memcpy)
-STRLIB_LOCAL_MEMCPY
-#endif
+STRLIB_LOCAL_MEMCPY_HERE
 #else
 #include "strlib/aarch64/copy.h"
 

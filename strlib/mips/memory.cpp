@@ -297,9 +297,4 @@ void* memmove(void* dst, const void* src, std::size_t n) {
 
 }  // namespace strlib
 
-#if STRLIB_OBJECT(memset)
-STRLIB_LOCAL_MEMSET
-#endif
-#if STRLIB_OBJECT(memcpy)
-STRLIB_LOCAL_MEMCPY
-#endif
+STRLIB_LOCAL_BLOCK_NAMES

@@ -200,9 +200,4 @@ down:
 
 }  // namespace strlib
 
-#if STRLIB_OBJECT(memset)
-STRLIB_LOCAL_MEMSET
-#endif
-#if STRLIB_OBJECT(memcpy)
-STRLIB_LOCAL_MEMCPY
-#endif
+STRLIB_LOCAL_BLOCK_NAMES
