@@ -7,11 +7,17 @@
 
 namespace strlib::detail {
 
-// step(0), step(1), ..., step(K - 1), in order.
+template <typename Step, std::size_t... I>
+[[gnu::always_inline]] inline void each_of(Step& step, std::index_sequence<I...>) {
+  (step(I), ...);
+}
+
+// step(0), step(1), ..., step(K - 1), in order. A function, not a lambda,
+// unrolls them: GCC leaves a lambda's body out of line where it has vague
+// linkage, as in a pass shared by several routines' objects.
 template <std::size_t K, typename Step>
 [[gnu::always_inline]] inline void each(Step step) {
-  [&]<std::size_t... I>(std::index_sequence<I...>) { (step(I), ...); }
-  (std::make_index_sequence<K>{});
+  each_of(step, std::make_index_sequence<K>{});
 }
 
 }  // namespace strlib::detail
