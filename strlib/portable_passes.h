@@ -33,8 +33,20 @@ using Word = std::uintptr_t;
 inline constexpr std::size_t kWord = sizeof(Word);
 // Words per loop turn: one branch per turn.
 inline constexpr std::size_t kTurn = 8;
+// Words per turn of a copy's loop: on 32-bit cores four, whose rest takes
+// half the code of eight's, at one more instruction per 32 bytes.
+inline constexpr std::size_t kCopyTurn = kWord == 4 ? 4 : kTurn;
 // Below this the word loop does not pay for aligning the destination.
 inline constexpr std::size_t kShort = 2 * kWord;
+
+// A pass that is a function of its own stays one function, shared by every
+// routine's object: GCC would otherwise clone it, with internal linkage,
+// where the callers can do without its result.
+#if defined(__GNUC__) && !defined(__clang__)
+#define STRLIB_NO_CLONE [[gnu::noipa]]
+#else
+#define STRLIB_NO_CLONE
+#endif
 
 // Loads and stores through this type may alias any object.
 using AliasedWord [[gnu::may_alias]] = Word;
@@ -65,20 +77,20 @@ inline Word merge(Word lo, Word hi, unsigned shift) {
 }
 
 // words words: step(i) moves the i-th word past the pass's pointers and
-// advance(k) moves the pointers k words on, kTurn words at a time, then the
-// rest as its bits say (4, 2, then 1 word), so that no word takes a loop turn
-// of its own. The pointers end `words` words on; a whole number of turns
+// advance(k) moves the pointers k words on, kCopyTurn words at a time, then
+// the rest as its bits say (4, 2, then 1 word), so that no word takes a loop
+// turn of its own. The pointers end `words` words on; a whole number of turns
 // takes one test past its loop.
 template <typename Step, typename Advance>
 [[gnu::always_inline]] inline void for_words(std::size_t words, Step step, Advance advance) {
-  static_assert(kTurn == 8);
-  for (std::size_t turns = words / kTurn; turns; --turns) {
-    detail::each<kTurn>(step);
-    advance(kTurn);
+  static_assert(kCopyTurn == 8 || kCopyTurn == 4);
+  for (std::size_t turns = words / kCopyTurn; turns; --turns) {
+    detail::each<kCopyTurn>(step);
+    advance(kCopyTurn);
   }
-  words %= kTurn;
+  words %= kCopyTurn;
   if (!words) return;
-  if (words & 4) {
+  if (kCopyTurn > 4 && (words & 4)) {
     detail::each<4>(step);
     advance(4);
   }
@@ -176,7 +188,7 @@ template <typename T>
 #if defined(__riscv)
 inline constexpr std::size_t kFillTurn = 16;
 #else
-inline constexpr std::size_t kFillTurn = kTurn;
+inline constexpr std::size_t kFillTurn = 8;
 #endif
 
 // rest bytes of w below the aligned word end: rest is a multiple of kWord,
@@ -391,7 +403,7 @@ template <bool kUnit = false>
 // n >= kShort bytes, lowest address first, words loaded before the store
 // that follows them: also right for an overlap with d below s. Returns d, so
 // that a routine reaches this pass by a jump.
-[[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_long(unsigned char* d, const unsigned char* s,
+STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_long(unsigned char* d, const unsigned char* s,
                                                                    std::size_t n) {
   unsigned char* const dst = d;
   if (const std::size_t head = -address(d) & (kWord - 1)) {
@@ -437,7 +449,7 @@ template <bool kUnit = false>
 // n >= kShort bytes, highest address first, from one past the end down: also
 // right for an overlap with d above s, and no pointer before either block is
 // formed. Returns d.
-[[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_long(unsigned char* d, const unsigned char* s,
+STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_long(unsigned char* d, const unsigned char* s,
                                                                      std::size_t n) {
   unsigned char* const dst = d;
   d += n;
@@ -505,6 +517,7 @@ template <bool kUnit = false>
 
 }  // namespace strlib::portable
 
+#undef STRLIB_NO_CLONE
 #undef STRLIB_ROW_BEGIN
 #undef STRLIB_ROW_END
 #undef STRLIB_ROW_CHECK

@@ -957,6 +957,7 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
   }
   return copy_short(d, s, n);
 #endif
+  if (!kTurns) return strlib::portable::copy(dst, src, n);
   copy_up(d, s, n);
   return dst;
 }
@@ -978,6 +979,7 @@ void* memmove(void* dst, const void* src, std::size_t n) {
   move_table(d, s, n);
   return dst;
 #endif
+  if constexpr (!kTurns) return detail::move_by_direction(dst, src, n, portable::copy_up<>, portable::copy_down<>);
   if constexpr (kUnaligned && kTurns)
     return detail::move_by_direction<kShort>(dst, src, n, move_short, copy_up, copy_down);
   return detail::move_by_direction(dst, src, n, copy_up, copy_down);
