@@ -104,6 +104,34 @@ template <typename Step, typename Advance>
   }
 }
 
+// On 32-bit cores (the boards that take these passes) the copies are short
+// code: the words past the whole turns take a loop of one word, and a source
+// at another alignment, whose words take more code each, one word a turn.
+inline constexpr bool kSmallCopies = kWord == 4;
+
+// As for_words, for a copy's words; kMerged where each is merged from two.
+template <bool kMerged, typename Step, typename Advance>
+[[gnu::always_inline]] inline void copy_words(std::size_t words, Step step, Advance advance) {
+  if constexpr (!kSmallCopies) {
+    for_words(words, step, advance);
+  } else {
+    constexpr std::size_t kPer = kMerged ? 1 : kCopyTurn;
+    for (std::size_t turns = words / kPer; turns; --turns) {
+      detail::each<kPer>(step);
+      advance(kPer);
+    }
+    if constexpr (kPer > 1) {
+      std::size_t rest = words % kPer;
+      // Hidden: GCC would write the loop out once per count.
+      asm("" : "+r"(rest));
+      for (; rest; --rest) {
+        step(0);
+        advance(1);
+      }
+    }
+  }
+}
+
 // K bytes from d and s up, advancing both, or below them, moving both down.
 template <std::size_t K>
 [[gnu::always_inline]] inline void some_up(unsigned char*& d, const unsigned char*& s) {
@@ -244,7 +272,8 @@ template <std::size_t K>
 }
 
 // n >= 2 * kWord bytes of value's low byte. The bytes before the first word
-// boundary and after the last are stored with no tests, some of them twice;
+// boundary and after the last are stored with no tests, some of them twice,
+// unless the block starts and ends on one;
 // then whole turns of words, and the words left below the last boundary.
 // (Value: unsigned char, or int where the caller's jump passes memset's
 // argument as it came.)
@@ -254,7 +283,8 @@ template <typename Value>
   const std::uintptr_t d = address(dst);
   const std::uintptr_t end = d + n;
   const Word w = byte * (~Word{0} / 0xff);
-  fill_ends<kWord>(d, end, byte, w);
+  // A block of whole words, the usual one, has no ends to store.
+  if ((d | n) & (kWord - 1)) fill_ends<kWord>(d, end, byte, w);
   std::uintptr_t at = (d + kWord - 1) & ~(kWord - 1);
   const std::uintptr_t last = end & ~(kWord - 1);
   const std::size_t rest = (last - at) % (kFillTurn * kWord);
@@ -416,12 +446,12 @@ STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_lo
   };
   const std::size_t off = misalignment(address(s));
   if (off == 0) {
-    for_words(
+    copy_words<false>(
         n / kWord, [&](std::size_t i) { store(address(d) + i * kWord, load(address(s) + i * kWord)); }, advance);
   } else {
     const auto shift = static_cast<unsigned>(8 * off);
     Word lo = load(address(s) - off);
-    for_words(
+    copy_words<true>(
         n / kWord,
         [&](std::size_t i) {
           const Word hi = load(address(s) - off + (i + 1) * kWord);
@@ -464,13 +494,13 @@ STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_
   };
   const std::size_t off = misalignment(address(s));
   if (off == 0) {
-    for_words(
+    copy_words<false>(
         n / kWord, [&](std::size_t i) { store(address(d) - (i + 1) * kWord, load(address(s) - (i + 1) * kWord)); },
         advance);
   } else {
     const auto shift = static_cast<unsigned>(8 * off);
     Word hi = load(address(s) - off);
-    for_words(
+    copy_words<true>(
         n / kWord,
         [&](std::size_t i) {
           const Word lo = load(address(s) - off - (i + 1) * kWord);
