@@ -164,6 +164,26 @@ template <std::size_t kBelow>
   if (kBelow > 8 && (n & 8)) some_down<8>(d, s);
 }
 
+// The bytes below a word (n < kWord) of a long copy, as bytes_up and
+// bytes_down; with kSmallCopies, a loop of one byte.
+[[gnu::always_inline]] inline void end_up(unsigned char*& d, const unsigned char*& s, std::size_t n) {
+  if constexpr (kSmallCopies) {
+    // Hidden: GCC would write the loop out once per count.
+    asm("" : "+r"(n));
+    for (; n; --n) *d++ = *s++;
+  } else {
+    bytes_up<kWord>(d, s, n);
+  }
+}
+[[gnu::always_inline]] inline void end_down(unsigned char*& d, const unsigned char*& s, std::size_t n) {
+  if constexpr (kSmallCopies) {
+    asm("" : "+r"(n));
+    for (; n; --n) *--d = *--s;
+  } else {
+    bytes_down<kWord>(d, s, n);
+  }
+}
+
 // K bytes of byte from d up, advancing d.
 template <std::size_t K>
 [[gnu::always_inline]] inline void fill_some(unsigned char*& d, unsigned char byte) {
@@ -436,8 +456,9 @@ template <bool kUnit = false>
 STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_long(unsigned char* d, const unsigned char* s,
                                                                    std::size_t n) {
   unsigned char* const dst = d;
-  if (const std::size_t head = -address(d) & (kWord - 1)) {
-    bytes_up<kWord>(d, s, head);
+  // (end_up's loop tests the count itself.)
+  if (const std::size_t head = -address(d) & (kWord - 1); kSmallCopies || head) {
+    end_up(d, s, head);
     n -= head;
   }
   const auto advance = [&](std::size_t k) {
@@ -460,7 +481,7 @@ STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_lo
         },
         advance);
   }
-  if (n % kWord) bytes_up<kWord>(d, s, n % kWord);
+  if (kSmallCopies || n % kWord) end_up(d, s, n % kWord);
   return dst;
 }
 
@@ -484,16 +505,23 @@ STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_
   unsigned char* const dst = d;
   d += n;
   s += n;
-  if (const std::size_t tail = misalignment(address(d))) {
-    bytes_down<kWord>(d, s, tail);
+  if (kSmallCopies && misalignment(address(d) ^ address(s))) {
+    // Where the words would be merged: one byte at a time, in the rarer
+    // direction, which spares the merge's code.
+    end_down(d, s, n);
+    return dst;
+  }
+  if (const std::size_t tail = misalignment(address(d)); kSmallCopies || tail) {
+    end_down(d, s, tail);
     n -= tail;
   }
   const auto advance = [&](std::size_t k) {
     d -= k * kWord;
     s -= k * kWord;
   };
+  // (With kSmallCopies, the source is aligned here.)
   const std::size_t off = misalignment(address(s));
-  if (off == 0) {
+  if (kSmallCopies || off == 0) {
     copy_words<false>(
         n / kWord, [&](std::size_t i) { store(address(d) - (i + 1) * kWord, load(address(s) - (i + 1) * kWord)); },
         advance);
@@ -509,7 +537,7 @@ STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_
         },
         advance);
   }
-  if (n % kWord) bytes_down<kWord>(d, s, n % kWord);
+  if (kSmallCopies || n % kWord) end_down(d, s, n % kWord);
   return dst;
 }
 
