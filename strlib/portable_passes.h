@@ -165,7 +165,8 @@ template <std::size_t kBelow>
 }
 
 // The bytes below a word (n < kWord) of a long copy, as bytes_up and
-// bytes_down; with kSmallCopies, a loop of one byte.
+// bytes_down; with kSmallCopies, a loop of one byte (end_down: any n >= 1,
+// for a descending copy between alignments).
 [[gnu::always_inline]] inline void end_up(unsigned char*& d, const unsigned char*& s, std::size_t n) {
   if constexpr (kSmallCopies) {
     // Hidden: GCC would write the loop out once per count.
@@ -178,7 +179,26 @@ template <std::size_t kBelow>
 [[gnu::always_inline]] inline void end_down(unsigned char*& d, const unsigned char*& s, std::size_t n) {
   if constexpr (kSmallCopies) {
     asm("" : "+r"(n));
+#if defined(__thumb__) && !defined(__thumb2__)
+    // Four instructions a byte, the count its index (GCC would test it
+    // again after the subtraction that sets the flags); n >= 1 here.
+    d -= n;
+    s -= n;
+    unsigned char byte;
+    // (GCC assembles an asm of Thumb-1 code in the divided syntax.)
+    asm volatile(
+        ".syntax unified\n\t"
+        "1: subs %[n], %[n], #1\n\t"
+        "ldrb %[byte], [%[s], %[n]]\n\t"
+        "strb %[byte], [%[d], %[n]]\n\t"
+        "bne 1b\n\t"
+        ".syntax divided"
+        : [n] "+l"(n), [byte] "=&l"(byte)
+        : [s] "l"(s), [d] "l"(d)
+        : "cc", "memory");
+#else
     for (; n; --n) *--d = *--s;
+#endif
   } else {
     bytes_down<kWord>(d, s, n);
   }
@@ -450,26 +470,21 @@ template <bool kUnit = false>
   return dst;
 }
 
-// n >= kShort bytes, lowest address first, words loaded before the store
-// that follows them: also right for an overlap with d below s. Returns d, so
-// that a routine reaches this pass by a jump.
-STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_long(unsigned char* d, const unsigned char* s,
-                                                                   std::size_t n) {
-  unsigned char* const dst = d;
-  // (end_up's loop tests the count itself.)
-  if (const std::size_t head = -address(d) & (kWord - 1); kSmallCopies || head) {
-    end_up(d, s, head);
-    n -= head;
-  }
+// copy_up_long's words and last bytes, from a word-aligned d: merged from
+// aligned words of s when it is not aligned, loaded before the store that
+// follows them. Returns dst.
+template <bool kMerged>
+[[gnu::always_inline]] inline unsigned char* copy_up_rest(unsigned char* dst, unsigned char* d, const unsigned char* s,
+                                                          std::size_t n) {
   const auto advance = [&](std::size_t k) {
     d += k * kWord;
     s += k * kWord;
   };
-  const std::size_t off = misalignment(address(s));
-  if (off == 0) {
+  if constexpr (!kMerged) {
     copy_words<false>(
         n / kWord, [&](std::size_t i) { store(address(d) + i * kWord, load(address(s) + i * kWord)); }, advance);
   } else {
+    const std::size_t off = misalignment(address(s));
     const auto shift = static_cast<unsigned>(8 * off);
     Word lo = load(address(s) - off);
     copy_words<true>(
@@ -481,8 +496,38 @@ STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_lo
         },
         advance);
   }
-  if (kSmallCopies || n % kWord) end_up(d, s, n % kWord);
+  if (n % kWord) end_up(d, s, n % kWord);
   return dst;
+}
+
+// In Thumb-1 code the merged words are a function of their own: their
+// registers would make every call save the high ones.
+#if defined(__thumb__) && !defined(__thumb2__)
+inline constexpr bool kMergedApart = true;
+#else
+inline constexpr bool kMergedApart = false;
+#endif
+STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_merged(unsigned char* dst,
+                                                                                     unsigned char* d,
+                                                                                     const unsigned char* s,
+                                                                                     std::size_t n) {
+  return copy_up_rest<true>(dst, d, s, n);
+}
+
+// n >= kShort bytes (n >= kWord with kSmallCopies), lowest address first,
+// words loaded before the store that follows them: also right for an overlap
+// with d below s. Returns d, so that a routine reaches this pass by a jump.
+STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_long(unsigned char* d,
+                                                                                   const unsigned char* s,
+                                                                                   std::size_t n) {
+  unsigned char* const dst = d;
+  if (const std::size_t head = -address(d) & (kWord - 1)) {
+    end_up(d, s, head);
+    n -= head;
+  }
+  if (!misalignment(address(s))) return copy_up_rest<false>(dst, d, s, n);
+  if constexpr (kMergedApart) return copy_up_merged(dst, d, s, n);
+  return copy_up_rest<true>(dst, d, s, n);
 }
 
 // Returns d.
@@ -497,11 +542,13 @@ template <bool kUnit = false>
   return dst;
 }
 
-// n >= kShort bytes, highest address first, from one past the end down: also
+// n >= kShort bytes (n >= kWord with kSmallCopies), highest address first,
+// from one past the end down: also
 // right for an overlap with d above s, and no pointer before either block is
 // formed. Returns d.
-STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_long(unsigned char* d, const unsigned char* s,
-                                                                     std::size_t n) {
+STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_long(unsigned char* d,
+                                                                                     const unsigned char* s,
+                                                                                     std::size_t n) {
   unsigned char* const dst = d;
   d += n;
   s += n;
@@ -511,7 +558,7 @@ STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_
     end_down(d, s, n);
     return dst;
   }
-  if (const std::size_t tail = misalignment(address(d)); kSmallCopies || tail) {
+  if (const std::size_t tail = misalignment(address(d))) {
     end_down(d, s, tail);
     n -= tail;
   }
@@ -537,7 +584,7 @@ STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_
         },
         advance);
   }
-  if (kSmallCopies || n % kWord) end_down(d, s, n % kWord);
+  if (n % kWord) end_down(d, s, n % kWord);
   return dst;
 }
 
@@ -553,6 +600,36 @@ template <bool kUnit = false>
   s += n;
   bytes_down<kShort>(d, s, n);
   return dst;
+}
+
+// Below this memmove moves bytes of its own (with kSmallCopies, one word: the
+// long passes take the blocks from a word up, and a path per direction is
+// half as long).
+inline constexpr std::size_t kMoveShort = kSmallCopies ? kWord : kShort;
+
+// memmove's passes, by direction.
+template <bool kUnit = false>
+[[gnu::always_inline]] inline void* move(void* dst, const void* src, std::size_t n) {
+  if constexpr (kMoveShort < kShort) {
+    const auto up = [](unsigned char* d, const unsigned char* s, std::size_t k) {
+      if (k >= kShort) return copy_up<kUnit>(d, s, k);
+      if (k >= kMoveShort) return copy_up_long(d, s, k);
+      unsigned char* const dst = d;
+      bytes_up<kMoveShort>(d, s, k);
+      return dst;
+    };
+    const auto down = [](unsigned char* d, const unsigned char* s, std::size_t k) {
+      if (k >= kShort) return copy_down<kUnit>(d, s, k);
+      if (k >= kMoveShort) return copy_down_long(d, s, k);
+      unsigned char* const dst = d;
+      d += k;
+      s += k;
+      bytes_down<kMoveShort>(d, s, k);
+      return dst;
+    };
+    return detail::move_by_direction(dst, src, n, up, down);
+  }
+  return detail::move_by_direction(dst, src, n, copy_up<kUnit>, copy_down<kUnit>);
 }
 
 template <bool kUnit = false>

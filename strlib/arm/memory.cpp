@@ -979,7 +979,7 @@ void* memmove(void* dst, const void* src, std::size_t n) {
   move_table(d, s, n);
   return dst;
 #endif
-  if constexpr (!kTurns) return detail::move_by_direction(dst, src, n, portable::copy_up<>, portable::copy_down<>);
+  if constexpr (!kTurns) return portable::move(dst, src, n);
   if constexpr (kUnaligned && kTurns)
     return detail::move_by_direction<kShort>(dst, src, n, move_short, copy_up, copy_down);
   return detail::move_by_direction(dst, src, n, copy_up, copy_down);
