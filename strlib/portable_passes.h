@@ -312,8 +312,8 @@ template <std::size_t K>
 }
 
 // n >= 2 * kWord bytes of value's low byte. The bytes before the first word
-// boundary and after the last are stored with no tests, some of them twice,
-// unless the block starts and ends on one;
+// boundary and after the last are stored with no tests, some of them twice
+// (on 32-bit cores, unless the block starts and ends on one);
 // then whole turns of words, and the words left below the last boundary.
 // (Value: unsigned char, or int where the caller's jump passes memset's
 // argument as it came.)
@@ -323,8 +323,11 @@ template <typename Value>
   const std::uintptr_t d = address(dst);
   const std::uintptr_t end = d + n;
   const Word w = byte * (~Word{0} / 0xff);
-  // A block of whole words, the usual one, has no ends to store.
-  if ((d | n) & (kWord - 1)) fill_ends<kWord>(d, end, byte, w);
+  // On 32-bit cores a block of whole words skips its ends: there the test
+  // makes a 16-byte fill as short as the C library's. (On riscv64 the
+  // programs' fills, mostly not of whole words, would pay more for the test
+  // than the others save.)
+  if (kWord == 8 || ((d | n) & (kWord - 1))) fill_ends<kWord>(d, end, byte, w);
   std::uintptr_t at = (d + kWord - 1) & ~(kWord - 1);
   const std::uintptr_t last = end & ~(kWord - 1);
   const std::size_t rest = (last - at) % (kFillTurn * kWord);
