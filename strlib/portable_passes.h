@@ -4,16 +4,20 @@
 // 32-bit arm cores fault on some of them. The destination is aligned first;
 // a source at another alignment is read as aligned words merged with shifts.
 // Only the few bytes before the destination's first word and after its last
-// one are moved one at a time.
+// one are moved one at a time. On 32-bit cores (the boards: Cortex-M0,
+// RV32IMAC) the copies are the smaller code of kSmallCopies, where a
+// descending copy between alignments moves single bytes.
 //
 // An aligned word that holds any byte of a block lies in the block's pages,
 // so reading the whole of it never faults; the bytes outside the block are
-// never stored. A block below two words is moved a byte at a time by the
-// bits of its count, with no loop, inlined into each routine; the word passes
+// never stored. A block below two words (memmove's with kSmallCopies: below
+// one) is moved a byte at a time by the bits of its count, with no loop,
+// inlined into each routine; the word passes
 // behind it are calls of their own, reached by a jump, so that a short block
 // sets up no frame and saves no register for them.
 // fill, fill32 and copy are whole routines, their range checks included;
-// copy_up and copy_down are memmove's passes, checked by move_by_direction.
+// copy_up and copy_down are memmove's passes, checked by move_by_direction
+// (move).
 // With kUnit (the routines' own object), the processor's best unit takes
 // every block where unit_choice.h chooses it.
 #pragma once
@@ -34,7 +38,7 @@ inline constexpr std::size_t kWord = sizeof(Word);
 // Words per loop turn: one branch per turn.
 inline constexpr std::size_t kTurn = 8;
 // Words per turn of a copy's loop: on 32-bit cores four, whose rest takes
-// half the code of eight's, at one more instruction per 32 bytes.
+// half the code of eight's, at one more turn's steps and test per 32 bytes.
 inline constexpr std::size_t kCopyTurn = kWord == 4 ? 4 : kTurn;
 // Below this the word loop does not pay for aligning the destination.
 inline constexpr std::size_t kShort = 2 * kWord;
@@ -546,9 +550,8 @@ template <bool kUnit = false>
 }
 
 // n >= kShort bytes (n >= kWord with kSmallCopies), highest address first,
-// from one past the end down: also
-// right for an overlap with d above s, and no pointer before either block is
-// formed. Returns d.
+// from one past the end down: also right for an overlap with d above s, and
+// no pointer before either block is formed. Returns d.
 STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_long(unsigned char* d,
                                                                                      const unsigned char* s,
                                                                                      std::size_t n) {
