@@ -4,16 +4,20 @@
 // 32-bit arm cores fault on some of them. The destination is aligned first;
 // a source at another alignment is read as aligned words merged with shifts.
 // Only the few bytes before the destination's first word and after its last
-// one are moved one at a time.
+// one are moved one at a time. On 32-bit cores (the boards: Cortex-M0,
+// RV32IMAC) the copies are the smaller code of kSmallCopies, where a
+// descending copy between alignments moves single bytes.
 //
 // An aligned word that holds any byte of a block lies in the block's pages,
 // so reading the whole of it never faults; the bytes outside the block are
-// never stored. A block below two words is moved a byte at a time by the
-// bits of its count, with no loop, inlined into each routine; the word passes
+// never stored. A block below two words (memmove's with kSmallCopies: below
+// one) is moved a byte at a time by the bits of its count, with no loop,
+// inlined into each routine; the word passes
 // behind it are calls of their own, reached by a jump, so that a short block
 // sets up no frame and saves no register for them.
 // fill, fill32 and copy are whole routines, their range checks included;
-// copy_up and copy_down are memmove's passes, checked by move_by_direction.
+// copy_up and copy_down are memmove's passes, checked by move_by_direction
+// (move).
 // With kUnit (the routines' own object), the processor's best unit takes
 // every block where unit_choice.h chooses it.
 #pragma once
@@ -34,8 +38,20 @@ using Word = std::uintptr_t;
 inline constexpr std::size_t kWord = sizeof(Word);
 // Words per loop turn: one branch per turn.
 inline constexpr std::size_t kTurn = 8;
+// Words per turn of a copy's loop: on 32-bit cores four, whose rest takes
+// half the code of eight's, at one more turn's steps and test per 32 bytes.
+inline constexpr std::size_t kCopyTurn = kWord == 4 ? 4 : kTurn;
 // Below this the word loop does not pay for aligning the destination.
 inline constexpr std::size_t kShort = 2 * kWord;
+
+// A pass that is a function of its own stays one function, shared by every
+// routine's object: GCC would otherwise clone it, with internal linkage,
+// where the callers can do without its result.
+#if defined(__GNUC__) && !defined(__clang__)
+#define STRLIB_NO_CLONE [[gnu::noipa]]
+#else
+#define STRLIB_NO_CLONE
+#endif
 
 // Loads and stores through this type may alias any object.
 using AliasedWord [[gnu::may_alias]] = Word;
@@ -66,20 +82,20 @@ inline Word merge(Word lo, Word hi, unsigned shift) {
 }
 
 // words words: step(i) moves the i-th word past the pass's pointers and
-// advance(k) moves the pointers k words on, kTurn words at a time, then the
-// rest as its bits say (4, 2, then 1 word), so that no word takes a loop turn
-// of its own. The pointers end `words` words on; a whole number of turns
+// advance(k) moves the pointers k words on, kCopyTurn words at a time, then
+// the rest as its bits say (4, 2, then 1 word), so that no word takes a loop
+// turn of its own. The pointers end `words` words on; a whole number of turns
 // takes one test past its loop.
 template <typename Step, typename Advance>
 [[gnu::always_inline]] inline void for_words(std::size_t words, Step step, Advance advance) {
-  static_assert(kTurn == 8);
-  for (std::size_t turns = words / kTurn; turns; --turns) {
-    detail::each<kTurn>(step);
-    advance(kTurn);
+  static_assert(kCopyTurn == 8 || kCopyTurn == 4);
+  for (std::size_t turns = words / kCopyTurn; turns; --turns) {
+    detail::each<kCopyTurn>(step);
+    advance(kCopyTurn);
   }
-  words %= kTurn;
+  words %= kCopyTurn;
   if (!words) return;
-  if (words & 4) {
+  if (kCopyTurn > 4 && (words & 4)) {
     detail::each<4>(step);
     advance(4);
   }
@@ -90,6 +106,34 @@ template <typename Step, typename Advance>
   if (words & 1) {
     step(0);
     advance(1);
+  }
+}
+
+// On 32-bit cores (the boards that take these passes) the copies are short
+// code: the words past the whole turns take a loop of one word, and a source
+// at another alignment, whose words take more code each, one word a turn.
+inline constexpr bool kSmallCopies = kWord == 4;
+
+// As for_words, for a copy's words; kMerged where each is merged from two.
+template <bool kMerged, typename Step, typename Advance>
+[[gnu::always_inline]] inline void copy_words(std::size_t words, Step step, Advance advance) {
+  if constexpr (!kSmallCopies) {
+    for_words(words, step, advance);
+  } else {
+    constexpr std::size_t kPer = kMerged ? 1 : kCopyTurn;
+    for (std::size_t turns = words / kPer; turns; --turns) {
+      detail::each<kPer>(step);
+      advance(kPer);
+    }
+    if constexpr (kPer > 1) {
+      std::size_t rest = words % kPer;
+      // Hidden: GCC would write the loop out once per count.
+      asm("" : "+r"(rest));
+      for (; rest; --rest) {
+        step(0);
+        advance(1);
+      }
+    }
   }
 }
 
@@ -123,6 +167,46 @@ template <std::size_t kBelow>
   if (kBelow > 2 && (n & 2)) some_down<2>(d, s);
   if (kBelow > 4 && (n & 4)) some_down<4>(d, s);
   if (kBelow > 8 && (n & 8)) some_down<8>(d, s);
+}
+
+// The bytes below a word (n < kWord) of a long copy, as bytes_up and
+// bytes_down; with kSmallCopies, a loop of one byte (end_down: any n >= 1,
+// for a descending copy between alignments).
+[[gnu::always_inline]] inline void end_up(unsigned char*& d, const unsigned char*& s, std::size_t n) {
+  if constexpr (kSmallCopies) {
+    // Hidden: GCC would write the loop out once per count.
+    asm("" : "+r"(n));
+    for (; n; --n) *d++ = *s++;
+  } else {
+    bytes_up<kWord>(d, s, n);
+  }
+}
+[[gnu::always_inline]] inline void end_down(unsigned char*& d, const unsigned char*& s, std::size_t n) {
+  if constexpr (kSmallCopies) {
+    asm("" : "+r"(n));
+#if defined(__thumb__) && !defined(__thumb2__)
+    // Four instructions a byte, the count its index (GCC would test it
+    // again after the subtraction that sets the flags); n >= 1 here.
+    d -= n;
+    s -= n;
+    unsigned char byte;
+    // (GCC assembles an asm of Thumb-1 code in the divided syntax.)
+    asm volatile(
+        ".syntax unified\n\t"
+        "1: subs %[n], %[n], #1\n\t"
+        "ldrb %[byte], [%[s], %[n]]\n\t"
+        "strb %[byte], [%[d], %[n]]\n\t"
+        "bne 1b\n\t"
+        ".syntax divided"
+        : [n] "+l"(n), [byte] "=&l"(byte)
+        : [s] "l"(s), [d] "l"(d)
+        : "cc", "memory");
+#else
+    for (; n; --n) *--d = *--s;
+#endif
+  } else {
+    bytes_down<kWord>(d, s, n);
+  }
 }
 
 // K bytes of byte from d up, advancing d.
@@ -177,7 +261,7 @@ template <typename T>
 #if defined(__riscv)
 inline constexpr std::size_t kFillTurn = 16;
 #else
-inline constexpr std::size_t kFillTurn = kTurn;
+inline constexpr std::size_t kFillTurn = 8;
 #endif
 
 // rest bytes of w below the aligned word end: rest is a multiple of kWord,
@@ -233,7 +317,8 @@ template <std::size_t K>
 }
 
 // n >= 2 * kWord bytes of value's low byte. The bytes before the first word
-// boundary and after the last are stored with no tests, some of them twice;
+// boundary and after the last are stored with no tests, some of them twice
+// (on 32-bit cores, unless the block starts and ends on one);
 // then whole turns of words, and the words left below the last boundary.
 // (Value: unsigned char, or int where the caller's jump passes memset's
 // argument as it came.)
@@ -243,7 +328,11 @@ template <typename Value>
   const std::uintptr_t d = address(dst);
   const std::uintptr_t end = d + n;
   const Word w = byte * (~Word{0} / 0xff);
-  fill_ends<kWord>(d, end, byte, w);
+  // On 32-bit cores a block of whole words skips its ends: there the test
+  // makes a 16-byte fill as short as the C library's. (On riscv64 the
+  // programs' fills, mostly not of whole words, would pay more for the test
+  // than the others save.)
+  if (kWord == 8 || ((d | n) & (kWord - 1))) fill_ends<kWord>(d, end, byte, w);
   std::uintptr_t at = (d + kWord - 1) & ~(kWord - 1);
   const std::uintptr_t last = end & ~(kWord - 1);
   const std::size_t rest = (last - at) % (kFillTurn * kWord);
@@ -392,28 +481,24 @@ template <bool kUnit = false>
   return dst;
 }
 
-// n >= kShort bytes, lowest address first, words loaded before the store
-// that follows them: also right for an overlap with d below s. Returns d, so
-// that a routine reaches this pass by a jump.
-[[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_long(unsigned char* d, const unsigned char* s,
-                                                                   std::size_t n) {
-  unsigned char* const dst = d;
-  if (const std::size_t head = -address(d) & (kWord - 1)) {
-    bytes_up<kWord>(d, s, head);
-    n -= head;
-  }
+// copy_up_long's words and last bytes, from a word-aligned d: merged from
+// aligned words of s when it is not aligned, loaded before the store that
+// follows them. Returns dst.
+template <bool kMerged>
+[[gnu::always_inline]] inline unsigned char* copy_up_rest(unsigned char* dst, unsigned char* d, const unsigned char* s,
+                                                          std::size_t n) {
   const auto advance = [&](std::size_t k) {
     d += k * kWord;
     s += k * kWord;
   };
-  const std::size_t off = misalignment(address(s));
-  if (off == 0) {
-    for_words(
+  if constexpr (!kMerged) {
+    copy_words<false>(
         n / kWord, [&](std::size_t i) { store(address(d) + i * kWord, load(address(s) + i * kWord)); }, advance);
   } else {
+    const std::size_t off = misalignment(address(s));
     const auto shift = static_cast<unsigned>(8 * off);
     Word lo = load(address(s) - off);
-    for_words(
+    copy_words<true>(
         n / kWord,
         [&](std::size_t i) {
           const Word hi = load(address(s) - off + (i + 1) * kWord);
@@ -422,8 +507,38 @@ template <bool kUnit = false>
         },
         advance);
   }
-  if (n % kWord) bytes_up<kWord>(d, s, n % kWord);
+  if (n % kWord) end_up(d, s, n % kWord);
   return dst;
+}
+
+// In Thumb-1 code the merged words are a function of their own: their
+// registers would make every call save the high ones.
+#if defined(__thumb__) && !defined(__thumb2__)
+inline constexpr bool kMergedApart = true;
+#else
+inline constexpr bool kMergedApart = false;
+#endif
+STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_merged(unsigned char* dst,
+                                                                                     unsigned char* d,
+                                                                                     const unsigned char* s,
+                                                                                     std::size_t n) {
+  return copy_up_rest<true>(dst, d, s, n);
+}
+
+// n >= kShort bytes (n >= kWord with kSmallCopies), lowest address first,
+// words loaded before the store that follows them: also right for an overlap
+// with d below s. Returns d, so that a routine reaches this pass by a jump.
+STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_up_long(unsigned char* d,
+                                                                                   const unsigned char* s,
+                                                                                   std::size_t n) {
+  unsigned char* const dst = d;
+  if (const std::size_t head = -address(d) & (kWord - 1)) {
+    end_up(d, s, head);
+    n -= head;
+  }
+  if (!misalignment(address(s))) return copy_up_rest<false>(dst, d, s, n);
+  if constexpr (kMergedApart) return copy_up_merged(dst, d, s, n);
+  return copy_up_rest<true>(dst, d, s, n);
 }
 
 // Returns d.
@@ -439,31 +554,39 @@ template <bool kUnit = false>
   return dst;
 }
 
-// n >= kShort bytes, highest address first, from one past the end down: also
-// right for an overlap with d above s, and no pointer before either block is
-// formed. Returns d.
-[[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_long(unsigned char* d, const unsigned char* s,
-                                                                     std::size_t n) {
+// n >= kShort bytes (n >= kWord with kSmallCopies), highest address first,
+// from one past the end down: also right for an overlap with d above s, and
+// no pointer before either block is formed. Returns d.
+STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_long(unsigned char* d,
+                                                                                     const unsigned char* s,
+                                                                                     std::size_t n) {
   unsigned char* const dst = d;
   d += n;
   s += n;
+  if (kSmallCopies && misalignment(address(d) ^ address(s))) {
+    // Where the words would be merged: one byte at a time, in the rarer
+    // direction, which spares the merge's code.
+    end_down(d, s, n);
+    return dst;
+  }
   if (const std::size_t tail = misalignment(address(d))) {
-    bytes_down<kWord>(d, s, tail);
+    end_down(d, s, tail);
     n -= tail;
   }
   const auto advance = [&](std::size_t k) {
     d -= k * kWord;
     s -= k * kWord;
   };
+  // (With kSmallCopies, the source is aligned here.)
   const std::size_t off = misalignment(address(s));
-  if (off == 0) {
-    for_words(
+  if (kSmallCopies || off == 0) {
+    copy_words<false>(
         n / kWord, [&](std::size_t i) { store(address(d) - (i + 1) * kWord, load(address(s) - (i + 1) * kWord)); },
         advance);
   } else {
     const auto shift = static_cast<unsigned>(8 * off);
     Word hi = load(address(s) - off);
-    for_words(
+    copy_words<true>(
         n / kWord,
         [&](std::size_t i) {
           const Word lo = load(address(s) - off - (i + 1) * kWord);
@@ -472,7 +595,7 @@ template <bool kUnit = false>
         },
         advance);
   }
-  if (n % kWord) bytes_down<kWord>(d, s, n % kWord);
+  if (n % kWord) end_down(d, s, n % kWord);
   return dst;
 }
 
@@ -489,6 +612,36 @@ template <bool kUnit = false>
   s += n;
   bytes_down<kShort>(d, s, n);
   return dst;
+}
+
+// Below this memmove moves bytes of its own (with kSmallCopies, one word: the
+// long passes take the blocks from a word up, and a path per direction is
+// half as long).
+inline constexpr std::size_t kMoveShort = kSmallCopies ? kWord : kShort;
+
+// memmove's passes, by direction.
+template <bool kUnit = false>
+[[gnu::always_inline]] inline void* move(void* dst, const void* src, std::size_t n) {
+  if constexpr (kMoveShort < kShort) {
+    const auto up = [](unsigned char* d, const unsigned char* s, std::size_t k) {
+      if (k >= kShort) return copy_up<kUnit>(d, s, k);
+      if (k >= kMoveShort) return copy_up_long(d, s, k);
+      unsigned char* const dst = d;
+      bytes_up<kMoveShort>(d, s, k);
+      return dst;
+    };
+    const auto down = [](unsigned char* d, const unsigned char* s, std::size_t k) {
+      if (k >= kShort) return copy_down<kUnit>(d, s, k);
+      if (k >= kMoveShort) return copy_down_long(d, s, k);
+      unsigned char* const dst = d;
+      d += k;
+      s += k;
+      bytes_down<kMoveShort>(d, s, k);
+      return dst;
+    };
+    return detail::move_by_direction(dst, src, n, up, down);
+  }
+  return detail::move_by_direction(dst, src, n, copy_up<kUnit>, copy_down<kUnit>);
 }
 
 template <bool kUnit = false>
@@ -512,6 +665,7 @@ template <bool kUnit = false>
 
 }  // namespace strlib::portable
 
+#undef STRLIB_NO_CLONE
 #undef STRLIB_ROW_BEGIN
 #undef STRLIB_ROW_END
 #undef STRLIB_ROW_CHECK

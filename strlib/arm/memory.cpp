@@ -1278,6 +1278,7 @@ void* memcpy(void* dst, const void* src, std::size_t n) {
   }
   return copy_short(d, s, n);
 #endif
+  if (!kTurns) return strlib::portable::copy(dst, src, n);
   copy_up(d, s, n);
   return dst;
 }
@@ -1322,6 +1323,7 @@ void* memmove(void* dst, const void* src, std::size_t n) {
   move_short(d, s, n);
   return dst;
 #endif
+  if constexpr (!kTurns) return portable::move(dst, src, n);
   if constexpr (kUnaligned && kTurns)
     return detail::move_by_direction<kShort>(dst, src, n, move_short, copy_up, copy_down);
   return detail::move_by_direction(dst, src, n, copy_up, copy_down);

@@ -24,9 +24,7 @@ std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) {
 #endif
 
 #if STRLIB_OBJECT(memmove)
-void* memmove(void* dst, const void* src, std::size_t n) {
-  return detail::move_by_direction(dst, src, n, portable::copy_up<true>, portable::copy_down<true>);
-}
+void* memmove(void* dst, const void* src, std::size_t n) { return portable::move<true>(dst, src, n); }
 #endif
 
 }  // namespace strlib

@@ -12,8 +12,6 @@ void* memcpy(void* dst, const void* src, std::size_t n) { return copy(dst, src, 
 
 std::uint32_t* memset32(std::uint32_t* dst, std::int32_t value, std::size_t n) { return fill32(dst, value, n); }
 
-void* memmove(void* dst, const void* src, std::size_t n) {
-  return strlib::detail::move_by_direction(dst, src, n, copy_up<>, copy_down<>);
-}
+void* memmove(void* dst, const void* src, std::size_t n) { return move(dst, src, n); }
 
 }  // namespace portable_passes
