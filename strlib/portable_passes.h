@@ -5,14 +5,14 @@
 // a source at another alignment is read as aligned words merged with shifts.
 // Only the few bytes before the destination's first word and after its last
 // one are moved one at a time. On 32-bit cores (the boards: Cortex-M0,
-// RV32IMAC) the copies are the smaller code of kSmallCopies, where a
-// descending copy between alignments moves single bytes.
+// RV32IMAC) the copies are the smaller code of kSmallCopies.
 //
 // An aligned word that holds any byte of a block lies in the block's pages,
 // so reading the whole of it never faults; the bytes outside the block are
-// never stored. A block below two words (memmove's with kSmallCopies: below
-// one) is moved a byte at a time by the bits of its count, with no loop,
-// inlined into each routine; the word passes
+// never stored. A block below two words is moved a byte at a time by the
+// bits of its count (memmove's with kSmallCopies: below one word, its first,
+// middle and last bytes), with no loop, inlined into each routine; the word
+// passes
 // behind it are calls of their own, reached by a jump, so that a short block
 // sets up no frame and saves no register for them.
 // fill, fill32 and copy are whole routines, their range checks included;
@@ -563,12 +563,6 @@ STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_
   unsigned char* const dst = d;
   d += n;
   s += n;
-  if (kSmallCopies && misalignment(address(d) ^ address(s))) {
-    // Where the words would be merged: one byte at a time, in the rarer
-    // direction, which spares the merge's code.
-    end_down(d, s, n);
-    return dst;
-  }
   if (const std::size_t tail = misalignment(address(d))) {
     end_down(d, s, tail);
     n -= tail;
@@ -577,9 +571,8 @@ STRLIB_NO_CLONE [[gnu::noinline]] STRLIB_HIDDEN inline unsigned char* copy_down_
     d -= k * kWord;
     s -= k * kWord;
   };
-  // (With kSmallCopies, the source is aligned here.)
   const std::size_t off = misalignment(address(s));
-  if (kSmallCopies || off == 0) {
+  if (off == 0) {
     copy_words<false>(
         n / kWord, [&](std::size_t i) { store(address(d) - (i + 1) * kWord, load(address(s) - (i + 1) * kWord)); },
         advance);
@@ -615,31 +608,31 @@ template <bool kUnit = false>
 }
 
 // Below this memmove moves bytes of its own (with kSmallCopies, one word: the
-// long passes take the blocks from a word up, and a path per direction is
-// half as long).
+// long passes take the blocks from a word up).
 inline constexpr std::size_t kMoveShort = kSmallCopies ? kWord : kShort;
 
 // memmove's passes, by direction.
 template <bool kUnit = false>
 [[gnu::always_inline]] inline void* move(void* dst, const void* src, std::size_t n) {
-  if constexpr (kMoveShort < kShort) {
+  if constexpr (kMoveShort < kShort && !small::kSmall) {
+    // Below a word: the first, middle and last bytes, all loaded before any
+    // is stored, which is right in either direction.
+    const auto tiny = [](unsigned char* d, const unsigned char* s, std::size_t k) {
+      if (!k) return;
+      const unsigned char first = s[0];
+      const unsigned char middle = s[k / 2];
+      const unsigned char last = s[k - 1];
+      d[0] = first;
+      d[k / 2] = middle;
+      d[k - 1] = last;
+    };
     const auto up = [](unsigned char* d, const unsigned char* s, std::size_t k) {
-      if (k >= kShort) return copy_up<kUnit>(d, s, k);
-      if (k >= kMoveShort) return copy_up_long(d, s, k);
-      unsigned char* const dst = d;
-      bytes_up<kMoveShort>(d, s, k);
-      return dst;
+      return k >= kShort ? copy_up<kUnit>(d, s, k) : copy_up_long(d, s, k);
     };
     const auto down = [](unsigned char* d, const unsigned char* s, std::size_t k) {
-      if (k >= kShort) return copy_down<kUnit>(d, s, k);
-      if (k >= kMoveShort) return copy_down_long(d, s, k);
-      unsigned char* const dst = d;
-      d += k;
-      s += k;
-      bytes_down<kMoveShort>(d, s, k);
-      return dst;
+      return k >= kShort ? copy_down<kUnit>(d, s, k) : copy_down_long(d, s, k);
     };
-    return detail::move_by_direction(dst, src, n, up, down);
+    return detail::move_by_direction<kMoveShort - 1>(dst, src, n, tiny, up, down);
   }
   return detail::move_by_direction(dst, src, n, copy_up<kUnit>, copy_down<kUnit>);
 }
