@@ -22,10 +22,10 @@
 // every block where unit_choice.h chooses it.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
+#include "strlib/aligned_words.h"
 #include "strlib/block_check.h"
 #include "strlib/local_names.h"
 #include "strlib/small_passes.h"
@@ -34,8 +34,8 @@
 
 namespace strlib::portable {
 
-using Word = std::uintptr_t;
-inline constexpr std::size_t kWord = sizeof(Word);
+using words::kWord;
+using words::Word;
 // Words per loop turn: one branch per turn.
 inline constexpr std::size_t kTurn = 8;
 // Words per turn of a copy's loop: on 32-bit cores four, whose rest takes
@@ -53,33 +53,11 @@ inline constexpr std::size_t kShort = 2 * kWord;
 #define STRLIB_NO_CLONE
 #endif
 
-// Loads and stores through this type may alias any object.
-using AliasedWord [[gnu::may_alias]] = Word;
-
-// Addresses are integers: an aligned word may start before the block, where
-// no pointer into the block may be formed. AddressSanitizer would report the
-// bytes of such a word that lie outside the block: the routines' range
-// checks stand in for it.
-[[gnu::no_sanitize_address]] inline Word load(std::uintptr_t at) {
-  return *reinterpret_cast<const AliasedWord*>(at);  // NOLINT(performance-no-int-to-ptr)
-}
-inline void store(std::uintptr_t at, Word w) {
-  *reinterpret_cast<AliasedWord*>(at) = w;  // NOLINT(performance-no-int-to-ptr)
-}
-inline std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
-inline std::size_t misalignment(std::uintptr_t at) { return at & (kWord - 1); }
-
-// A word's bytes moved `shift` bits toward its lowest address, or toward
-// its highest; the byte order decides which way the bits go.
-inline constexpr bool kLittle = std::endian::native == std::endian::little;
-inline Word toward_low(Word w, unsigned shift) { return kLittle ? w >> shift : w << shift; }
-inline Word toward_high(Word w, unsigned shift) { return kLittle ? w << shift : w >> shift; }
-
-// The word that starts `shift` bits into lo, lo being the word at the lower
-// address and hi the one after it; 0 < shift < 8 * kWord.
-inline Word merge(Word lo, Word hi, unsigned shift) {
-  return toward_low(lo, shift) | toward_high(hi, 8 * kWord - shift);
-}
+using words::address;
+using words::load;
+using words::merge;
+using words::misalignment;
+using words::store;
 
 // words words: step(i) moves the i-th word past the pass's pointers and
 // advance(k) moves the pointers k words on, kCopyTurn words at a time, then

@@ -11,10 +11,10 @@
 // never stored.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
+#include "strlib/aligned_words.h"
 #include "strlib/block_check.h"
 
 #if defined(__thumb__) && !defined(__thumb2__) && !defined(__ARMEB__)
@@ -30,28 +30,12 @@ inline constexpr bool kSmall = true;
 inline constexpr bool kSmall = false;
 #endif
 
-using Word = std::uintptr_t;
-inline constexpr std::size_t kWord = sizeof(Word);
-using AliasedWord [[gnu::may_alias]] = Word;
-
-// Addresses are integers: the source's first aligned word may start before
-// the block, where no pointer into it may be formed. AddressSanitizer would
-// report the bytes of such a word outside the block: the routines' range
-// checks stand in for it.
-[[gnu::no_sanitize_address, gnu::always_inline]] inline Word load(std::uintptr_t at) {
-  return *reinterpret_cast<const AliasedWord*>(at);  // NOLINT(performance-no-int-to-ptr)
-}
-[[gnu::always_inline]] inline void store(std::uintptr_t at, Word w) {
-  *reinterpret_cast<AliasedWord*>(at) = w;  // NOLINT(performance-no-int-to-ptr)
-}
-[[gnu::always_inline]] inline std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
-
-// The word that starts `shift` bits into lo, lo being the word at the lower
-// address and hi the one after it; 0 < shift < 8 * kWord.
-[[gnu::always_inline]] inline Word merge(Word lo, Word hi, unsigned shift) {
-  if constexpr (std::endian::native == std::endian::little) return lo >> shift | hi << (8 * kWord - shift);
-  return lo << shift | hi >> (8 * kWord - shift);
-}
+using words::address;
+using words::kWord;
+using words::load;
+using words::merge;
+using words::store;
+using words::Word;
 
 // words words of w from the aligned address d up.
 [[gnu::always_inline]] inline void fill_words(std::uintptr_t d, Word w, std::size_t words) {
