@@ -1,6 +1,7 @@
-# cmake -DMAP=<link map with --cref> [-DNAMES=<names> -DPREFIX=<prefix>]
-# -P plain_names.cmake: in the map's cross reference, strlen, memset and
-# memcpy (or NAMES) are defined by strlib's object of each name,
+# cmake -DMAP=<link map with --cref> -DARCHIVE=<strlib's archive's file name>
+# [-DNAMES=<names> -DPREFIX=<prefix>] -P plain_names.cmake: in the map's
+# cross reference, strlen, memset and memcpy (or NAMES) are defined by
+# strlib's object of each name,
 # c_<name>.cpp.obj (or <prefix><name>.cpp.obj, the name without its leading
 # underscores and its alignment digits: __aeabi_memcpy4's aeabi_memcpy.cpp.obj),
 # and the start-up object (crt0) calls memcpy and memset there.
@@ -17,6 +18,8 @@ endif()
 if(NOT DEFINED PREFIX)
   set(PREFIX c_)
 endif()
+# libstrlib.a, or libstrlibd.a in a Debug build.
+string(REPLACE "." "\\." archive_pattern "${ARCHIVE}")
 foreach(name IN LISTS NAMES)
   string(REGEX REPLACE "^_+|[0-9]+$" "" base "${name}")
   set(object_pattern "${PREFIX}${base}\\.cpp\\.obj")
@@ -35,7 +38,7 @@ foreach(name IN LISTS NAMES)
     endif()
   endforeach()
   message("${name}: defined by ${definer}; called by ${callers}")
-  if(NOT definer MATCHES "libstrlib\\.a\\(${object_pattern}\\)$")
+  if(NOT definer MATCHES "${archive_pattern}\\(${object_pattern}\\)$")
     message(FATAL_ERROR "${name} is not strlib's")
   endif()
   if(name MATCHES "^mem(set|cpy)$" AND NOT callers MATCHES "crt0")
