@@ -7,6 +7,9 @@
 
 namespace {
 
+// A walk's test of one byte, a lambda always inlined.
+#define STRLIB_BYTE_TEST __attribute__((always_inline))
+
 // Bytes per iteration of the walks. Each byte is still read and tested on
 // its own, in order, and no byte after the one that ends the walk is read (a
 // string may end right before an unmapped page): unrolling only leaves one
@@ -26,7 +29,8 @@ inline constexpr std::size_t kStep = 16;
 #endif
 
 // Always inlined: a call per kStep bytes would cost more than the unrolling
-// saves, and clang does not always inline it on its own.
+// saves, and clang does not always inline it on its own. So is each walk's
+// test (STRLIB_BYTE_TEST), which a build for size would call once per byte.
 template <typename Stop, std::size_t... I>
 [[gnu::always_inline]] constexpr std::size_t first_stop(Stop stop, std::index_sequence<I...>) {
   std::size_t at = kStep;
@@ -59,14 +63,18 @@ constexpr bool ends_or_differs(unsigned char l, unsigned char r) { return (l != 
   const auto* a = reinterpret_cast<const unsigned char*>(l);
   const auto* b = reinterpret_cast<const unsigned char*>(r);
   for (;; a += kStep, b += kStep)
-    if (const std::size_t k = first_stop([a, b](std::size_t i) { return ends_or_differs(a[i], b[i]); }); k < kStep)
+    if (const std::size_t k =
+            first_stop([a, b](std::size_t i) STRLIB_BYTE_TEST { return ends_or_differs(a[i], b[i]); });
+        k < kStep)
       return byte_diff(a[k], b[k]);
 }
 
 // The first byte of s that is the terminator or equal to want.
 inline const char* end_or(const char* s, char want) {
   for (;; s += kStep)
-    if (const std::size_t k = first_stop([s, want](std::size_t i) { return (s[i] == 0) | (s[i] == want); }); k < kStep)
+    if (const std::size_t k =
+            first_stop([s, want](std::size_t i) STRLIB_BYTE_TEST { return (s[i] == 0) | (s[i] == want); });
+        k < kStep)
       return s + k;
 }
 
@@ -77,7 +85,7 @@ namespace strlib {
 #if STRLIB_OBJECT(strlen)
 std::size_t strlen(const char* s) {
   for (const char* p = s;; p += kStep)
-    if (const std::size_t k = first_stop([p](std::size_t i) { return !p[i]; }); k < kStep)
+    if (const std::size_t k = first_stop([p](std::size_t i) STRLIB_BYTE_TEST { return !p[i]; }); k < kStep)
       return static_cast<std::size_t>(p + k - s);
 }
 #endif
@@ -86,7 +94,7 @@ std::size_t strlen(const char* s) {
 char* strcpy(char* dst, const char* src) {
   if (!dst || !src) return nullptr;
   for (char* d = dst;; d += kStep, src += kStep)
-    if (first_stop([d, src](std::size_t i) { return !(d[i] = src[i]); }) < kStep) return dst;
+    if (first_stop([d, src](std::size_t i) STRLIB_BYTE_TEST { return !(d[i] = src[i]); }) < kStep) return dst;
 }
 #endif
 
@@ -95,7 +103,8 @@ char* strncpy(char* dst, const char* src, std::size_t n) {
   if (!dst || !src) return dst;
   std::size_t i = 0;
   for (; n - i >= kStep; i += kStep)
-    if (const std::size_t k = first_stop([d = dst + i, s = src + i](std::size_t j) { return !(d[j] = s[j]); });
+    if (const std::size_t k =
+            first_stop([d = dst + i, s = src + i](std::size_t j) STRLIB_BYTE_TEST { return !(d[j] = s[j]); });
         k < kStep) {
       i += k;
       break;
@@ -119,7 +128,9 @@ std::int32_t strncmp(const char* l, const char* r, std::size_t n) {
   const auto* a = reinterpret_cast<const unsigned char*>(l);
   const auto* b = reinterpret_cast<const unsigned char*>(r);
   for (; n >= kStep; n -= kStep, a += kStep, b += kStep)
-    if (const std::size_t k = first_stop([a, b](std::size_t i) { return ends_or_differs(a[i], b[i]); }); k < kStep)
+    if (const std::size_t k =
+            first_stop([a, b](std::size_t i) STRLIB_BYTE_TEST { return ends_or_differs(a[i], b[i]); });
+        k < kStep)
       return byte_diff(a[k], b[k]);
   for (; n && !ends_or_differs(*a, *b); --n, ++a, ++b) {}
   return n ? byte_diff(*a, *b) : 0;
@@ -131,7 +142,7 @@ std::int32_t memcmp(const void* l, const void* r, std::size_t n) {
   const auto* a = static_cast<const unsigned char*>(l);
   const auto* b = static_cast<const unsigned char*>(r);
   for (; n >= kStep; n -= kStep, a += kStep, b += kStep)
-    if (const std::size_t k = first_stop([a, b](std::size_t i) { return a[i] != b[i]; }); k < kStep)
+    if (const std::size_t k = first_stop([a, b](std::size_t i) STRLIB_BYTE_TEST { return a[i] != b[i]; }); k < kStep)
       return byte_diff(a[k], b[k]);
   for (; n && *a == *b; --n, ++a, ++b) {}
   return n ? byte_diff(*a, *b) : 0;
@@ -161,7 +172,7 @@ std::int32_t strspn(const char* s, const char* ref) {
   const char want = *ref;
   if (!want) return 0;
   for (const char* p = s;; p += kStep)
-    if (const std::size_t k = first_stop([p, want](std::size_t i) { return p[i] != want; }); k < kStep)
+    if (const std::size_t k = first_stop([p, want](std::size_t i) STRLIB_BYTE_TEST { return p[i] != want; }); k < kStep)
       return static_cast<std::int32_t>(p + k - s);
 }
 #endif

@@ -208,14 +208,18 @@ template <typename M>
 [[gnu::always_inline]] inline void* copy(void* dst, const void* src, std::size_t n) {
   return move_by_size<M>(dst, src, n, copy_up_long<M>);
 }
+// A longer block by its direction. A function, not a lambda: GCC left the
+// lambda out of line, a call with a frame of its own.
+template <typename M>
+[[gnu::always_inline]] inline void move_long(Bytes* d, const Bytes* s, std::size_t n) {
+  if (reinterpret_cast<std::uintptr_t>(d) < reinterpret_cast<std::uintptr_t>(s))
+    copy_up_long<M>(d, s, n);
+  else
+    copy_down_long<M>(d, s, n);
+}
 template <typename M>
 [[gnu::always_inline]] inline void* move(void* dst, const void* src, std::size_t n) {
-  return move_by_size<M>(dst, src, n, [](Bytes* d, const Bytes* s, std::size_t n) [[gnu::always_inline]] {
-    if (reinterpret_cast<std::uintptr_t>(d) < reinterpret_cast<std::uintptr_t>(s))
-      copy_up_long<M>(d, s, n);
-    else
-      copy_down_long<M>(d, s, n);
-  });
+  return move_by_size<M>(dst, src, n, move_long<M>);
 }
 
 }  // namespace strlib::vector
