@@ -18,8 +18,10 @@
 // first): the routines take three arguments at most, and the AAPCS leaves r3
 // to the callee, which may change it, so every argument register and the
 // return are the routine's own. The literal holds the address with the
-// Thumb bit, which the linker sets for a Thumb function.
-#if defined(__thumb__) && !defined(__thumb2__)
+// Thumb bit, which the linker sets for a Thumb function; position-dependent
+// code alone, since in a shared object the literal would need a relocation
+// of the text.
+#if defined(__thumb__) && !defined(__thumb2__) && !defined(__PIC__)
 #define STRLIB_THUMB1_JUMP 1
 asm(R"(
   .macro strlib_jump name, target
