@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "strlib/block_check.h"
+
 namespace strlib::words {
 
 using Word = std::uintptr_t;
@@ -18,8 +20,15 @@ using AliasedWord [[gnu::may_alias]] = Word;
 // Addresses are integers: an aligned word may start before the block, where
 // no pointer into the block may be formed. AddressSanitizer would report the
 // bytes of such a word that lie outside the block: the routines' range
-// checks stand in for it. Always in line, in a build for size too.
-[[gnu::no_sanitize_address, gnu::always_inline]] inline Word load(std::uintptr_t at) {
+// checks stand in for it, and the load stays a call of its own there (in
+// line, it would be instrumented as its caller is). Elsewhere always in
+// line, in a build for size too.
+#ifdef STRLIB_ASAN
+#define STRLIB_LOAD_INLINE
+#else
+#define STRLIB_LOAD_INLINE [[gnu::always_inline]]
+#endif
+[[gnu::no_sanitize_address]] STRLIB_LOAD_INLINE inline Word load(std::uintptr_t at) {
   return *reinterpret_cast<const AliasedWord*>(at);  // NOLINT(performance-no-int-to-ptr)
 }
 [[gnu::always_inline]] inline void store(std::uintptr_t at, Word w) {
