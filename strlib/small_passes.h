@@ -98,8 +98,9 @@ using words::Word;
     // The 4-byte words that hold the rest of the bytes before the first
     // 8-byte boundary and after the last.
     using Aliased [[gnu::may_alias]] = std::uint32_t;
-    *reinterpret_cast<Aliased*>((at + 3) & ~std::uintptr_t{3}) = static_cast<std::uint32_t>(w);
-    *reinterpret_cast<Aliased*>((end & ~std::uintptr_t{3}) - 4) = static_cast<std::uint32_t>(w);
+    const auto half = static_cast<std::uint32_t>(w);
+    *reinterpret_cast<Aliased*>((at + 3) & ~std::uintptr_t{3}) = half;   // NOLINT(performance-no-int-to-ptr)
+    *reinterpret_cast<Aliased*>((end & ~std::uintptr_t{3}) - 4) = half;  // NOLINT(performance-no-int-to-ptr)
   }
   const std::uintptr_t first = (at + kWord - 1) & ~(kWord - 1);
   fill_words(first, w, ((end & ~(kWord - 1)) - first) / kWord);
