@@ -9,10 +9,16 @@
 // program killed by SIGILL, the signal of a trap instruction on Linux.
 import { readFileSync, writeSync } from 'node:fs';
 import { argv, env, exit } from 'node:process';
+import { setFlagsFromString } from 'node:v8';
 
 // node calls WASI experimental, on standard error, which is the program's.
 process.removeAllListeners('warning');
 const { WASI } = await import('node:wasi');
+// The program's functions compiled before it starts, not each on its first
+// call: with lazy compilation node 20 now and then dies of a segmentation
+// fault once a large program (strlib_tests) has run, about one run in eight
+// here; compiled ahead, about one in forty.
+setFlagsFromString('--no-wasm-lazy-compilation');
 
 const [program, ...args] = argv.slice(2);
 if (!program) {
